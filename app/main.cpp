@@ -1,0 +1,7 @@
+#include "app/calc_config.h"
+
+int main()
+{
+    LoadOrCreateConfig();
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "engine/shared_texts.h"
+
+std::string EntryDigits;
+std::string WorkText;
+std::string DisplayCopy;

@@ -1,0 +1,243 @@
+#include "platform/dos/dos_paths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dos {
+
+namespace {
+
+struct TDosState {
+    TDriveTable Table;
+    int Current = 2;
+    std::vector<std::vector<std::string>> CurDirs = std::vector<std::vector<std::string>>(26);
+    bool Configured = false;
+};
+
+TDosState gState;
+
+TDosState& State()
+{
+    if (!gState.Configured)
+        ConfigureFromEnvironment();
+    return gState;
+}
+
+const TDrive* FindDrive(const TDosState& state, int drive)
+{
+    for (const TDrive& d : state.Table)
+        if (DriveNumber(d.Letter) == drive)
+            return &d;
+    return nullptr;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+std::string JoinHost(const std::string& root, const std::vector<std::string>& parts)
+{
+    std::string path = root == "/" ? "" : root;
+    for (const auto& part : parts)
+        path += "/" + part;
+    return path.empty() ? "/" : path;
+}
+
+// The host name in dir that name stands for: the exact name when it exists,
+// else the first (in byte order) that differs only in case.
+std::optional<std::string> MatchInDirectory(const std::string& dir, const std::string& name)
+{
+    struct stat info{};
+    const std::string exact = dir == "/" ? "/" + name : dir + "/" + name;
+    if (lstat(exact.c_str(), &info) == 0)
+        return name;
+    DIR* handle = opendir(dir.c_str());
+    if (handle == nullptr)
+        return std::nullopt;
+    std::optional<std::string> match;
+    while (const dirent* entry = readdir(handle)) {
+        const std::string candidate = entry->d_name;
+        if (candidate != "." && candidate != ".." && SameNameIgnoringCase(candidate, name) &&
+            (!match || candidate < *match))
+            match = candidate;
+    }
+    closedir(handle);
+    return match;
+}
+
+std::vector<std::string> SplitDos(const std::string& path)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : path) {
+        if (c == '\\' || c == '/') {
+            if (!part.empty())
+                parts.push_back(part);
+            part.clear();
+        } else {
+            part.push_back(c);
+        }
+    }
+    if (!part.empty())
+        parts.push_back(part);
+    return parts;
+}
+
+int DriveOfLetter(char c)
+{
+    return DriveNumber(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+}
+
+bool HasDriveLetter(const std::string& path)
+{
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+std::string JoinDos(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i ? "\\" : "") + parts[i];
+    return text;
+}
+
+} // namespace
+
+std::string TResolvedPath::Dos() const
+{
+    return std::string(1, DriveLetter(Drive)) + ":\\" + JoinDos(Components);
+}
+
+void Configure(TDriveTable drives, const std::string& hostWorkingDir)
+{
+    gState = TDosState{};
+    gState.Table = std::move(drives);
+    gState.Configured = true;
+    if (gState.Table.empty())
+        gState.Table = DefaultDriveTable("/");
+    if (auto place = PlaceOnDrive(gState.Table, hostWorkingDir)) {
+        gState.Current = place->Drive;
+        gState.CurDirs[place->Drive] = place->Components;
+    } else {
+        gState.Current = FindDrive(gState, DriveNumber('C')) ? DriveNumber('C')
+                                                              : DriveNumber(gState.Table.front().Letter);
+    }
+}
+
+void ConfigureFromEnvironment()
+{
+    char buffer[4096];
+    const char* cwd = getcwd(buffer, sizeof buffer);
+    Configure(DriveTableFromEnvironment(), cwd ? cwd : "/");
+}
+
+void AddDrive(TDrive drive)
+{
+    TDosState& state = State();
+    auto same = [&](const TDrive& d) { return d.Letter == drive.Letter; };
+    state.Table.erase(std::remove_if(state.Table.begin(), state.Table.end(), same), state.Table.end());
+    state.CurDirs[DriveNumber(drive.Letter)].clear();
+    state.Table.push_back(std::move(drive));
+    std::sort(state.Table.begin(), state.Table.end(),
+              [](const TDrive& a, const TDrive& b) { return a.Letter < b.Letter; });
+}
+
+const TDriveTable& Drives() { return State().Table; }
+
+bool DriveExists(int drive) { return FindDrive(State(), drive) != nullptr; }
+
+std::string DriveRoot(int drive)
+{
+    const TDrive* d = FindDrive(State(), drive);
+    return d ? d->Root : std::string();
+}
+
+int GetDisk() { return State().Current; }
+
+bool SetDisk(int drive)
+{
+    if (!DriveExists(drive))
+        return false;
+    State().Current = drive;
+    return true;
+}
+
+std::string GetCurDir(int drive)
+{
+    TDosState& state = State();
+    const int number = drive == 0 ? state.Current : drive - 1;
+    if (!FindDrive(state, number))
+        return {};
+    return JoinDos(state.CurDirs[number]);
+}
+
+std::optional<std::string> GetCwd(std::size_t bufferSize)
+{
+    const std::string cwd = std::string(1, DriveLetter(GetDisk())) + ":\\" + GetCurDir(0);
+    if (cwd.size() + 1 > bufferSize)
+        return std::nullopt;
+    return cwd;
+}
+
+int ChDir(const std::string& path)
+{
+    const auto resolved = Resolve(path);
+    struct stat info{};
+    if (!resolved || !resolved->Exists || stat(resolved->Host.c_str(), &info) != 0 ||
+        !S_ISDIR(info.st_mode))
+        return -1;
+    State().CurDirs[resolved->Drive] = resolved->Components;
+    return 0;
+}
+
+std::optional<TResolvedPath> Resolve(const std::string& dosPath)
+{
+    TDosState& state = State();
+    TResolvedPath result;
+    result.Drive = state.Current;
+    std::string rest = dosPath;
+    if (HasDriveLetter(rest)) {
+        result.Drive = DriveOfLetter(rest[0]);
+        rest.erase(0, 2);
+    }
+    const TDrive* drive = FindDrive(state, result.Drive);
+    if (!drive)
+        return std::nullopt;
+    const bool absolute = !rest.empty() && (rest.front() == '\\' || rest.front() == '/');
+    if (!absolute)
+        result.Components = state.CurDirs[result.Drive];
+
+    for (const std::string& part : SplitDos(rest)) {
+        if (part == ".")
+            continue;
+        if (part == "..") {
+            if (!result.Components.empty())
+                result.Components.pop_back();
+            continue;
+        }
+        const auto hostName = MatchInDirectory(JoinHost(drive->Root, result.Components), part);
+        result.Components.push_back(hostName.value_or(part));
+    }
+    struct stat info{};
+    result.Host = JoinHost(drive->Root, result.Components);
+    result.Exists = lstat(result.Host.c_str(), &info) == 0;
+    return result;
+}
+
+std::optional<std::string> DosPathOfHost(const std::string& hostPath)
+{
+    const auto place = PlaceOnDrive(State().Table, hostPath);
+    if (!place)
+        return std::nullopt;
+    return std::string(1, DriveLetter(place->Drive)) + ":\\" + JoinDos(place->Components);
+}
+
+} // namespace dos

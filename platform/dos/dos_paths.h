@@ -1,0 +1,49 @@
+// The program's drives, its current drive and each drive's current directory, and
+// the resolution of DOS paths ("D:\DATA\BOOK.DOC", "..\X", "\") to host paths.
+// Components match host names without regard to case; an exact match wins.
+// The current directories belong to the program, not to the process.
+#pragma once
+
+#include "platform/dos/drive_table.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+// Replaces the drive table; the current drive becomes the one that holds
+// hostWorkingDir most deeply, with that directory current, else C:\ (or the first drive).
+void Configure(TDriveTable drives, const std::string& hostWorkingDir);
+// The table of $TALLYCRATE_DRIVES (or the default) and the process's working directory.
+void ConfigureFromEnvironment();
+// Adds a drive to the running table (used to reach the Windows directory).
+void AddDrive(TDrive drive);
+
+const TDriveTable& Drives();
+bool DriveExists(int drive);
+std::string DriveRoot(int drive);
+
+int GetDisk();            // current drive, A = 0
+bool SetDisk(int drive);  // false, and nothing changes, for a drive not in the table
+// Current directory of a drive (0 the current drive, 1 = A), without drive and
+// leading backslash: "DATA\\BOOKS", "" at the root. "" for a drive not in the table.
+std::string GetCurDir(int drive);
+// "C:\\DATA\\BOOKS"; nothing when it needs more than bufferSize - 1 characters.
+std::optional<std::string> GetCwd(std::size_t bufferSize);
+// A drive letter in path changes that drive's directory, not the current drive.
+int ChDir(const std::string& path); // 0, or -1 when no such directory
+
+struct TResolvedPath {
+    int Drive = 0;
+    std::vector<std::string> Components; // host names where they exist, else as given
+    std::string Host;                    // absolute host path
+    bool Exists = false;                 // every component was found
+    std::string Dos() const;             // "C:\\DATA\\BOOK.DOC"
+};
+// Nothing for an unknown drive.
+std::optional<TResolvedPath> Resolve(const std::string& dosPath);
+// "Z:\\tmp\\x" for "/tmp/x" with the default table; nothing when no drive holds it.
+std::optional<std::string> DosPathOfHost(const std::string& hostPath);
+
+} // namespace dos
