@@ -88,7 +88,7 @@ void TCalcEngine::BeginEntry()
     if (CalcState != CalcReady)
         return;
     CalcState = CalcEntering;
-    EntryDigits = "0";
+    EntryDigits.assign(1, '0'); // not = "0": GCC 12 warns falsely (-Wrestrict)
     Negative = 0;
 }
 
@@ -185,7 +185,7 @@ void TCalcEngine::Backspace()
     if (!DisplayCopy.empty())
         TakeOverDisplayText();
     if (EntryDigits.size() <= 1)
-        EntryDigits = "0";
+        EntryDigits.assign(1, '0');
     else
         EntryDigits.pop_back();
 }
@@ -193,7 +193,7 @@ void TCalcEngine::Backspace()
 void TCalcEngine::Clear()
 {
     CalcState = CalcReady;
-    EntryDigits = "0";
+    EntryDigits.assign(1, '0');
     Negative = 0;
     PendingOp = CalcKeys::Equals;
     WorkText.clear();
@@ -202,5 +202,7 @@ void TCalcEngine::Clear()
 
 void TCalcEngine::UpdateDisplay()
 {
-    Display.WriteDisplay(Negative ? "-" + EntryDigits : EntryDigits);
+    std::string text = Negative ? "-" : "";
+    text += EntryDigits;
+    Display.WriteDisplay(text);
 }

@@ -35,22 +35,17 @@ TKernelCopy CopyInKernel(int from, int to, std::int64_t length, std::int64_t& co
     return TKernelCopy::Done;
 }
 
-bool SameFile(const dos::TDosStream& source, const std::string& dosTarget)
+bool SameFile(const struct stat& source, const dos::TResolvedPath& target)
 {
-    const auto target = dos::Resolve(dosTarget);
-    struct stat a{};
-    struct stat b{};
-    return target && target->Exists && fstat(source.Handle(), &a) == 0 &&
-           stat(target->Host.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    struct stat info{};
+    return target.Exists && stat(target.Host.c_str(), &info) == 0 && source.st_dev == info.st_dev &&
+           source.st_ino == info.st_ino;
 }
 
 // The exact modification time, so the two DOS stamps read equal.
-bool CopyStamp(const dos::TDosStream& source, dos::TDosStream& target)
+bool CopyStamp(const struct stat& source, dos::TDosStream& target)
 {
-    struct stat info{};
-    if (fstat(source.Handle(), &info) != 0)
-        return false;
-    const timespec times[2] = {{0, UTIME_OMIT}, info.st_mtim};
+    const timespec times[2] = {{0, UTIME_OMIT}, source.st_mtim};
     return futimens(target.Handle(), times) == 0;
 }
 
@@ -126,14 +121,18 @@ TCopyResult CopyWithStamp(const std::string& dosSource, const std::string& dosTa
     auto source = dos::TDosStream::Open(dosSource, "rb");
     if (!source)
         return TCopyResult::SourceOpenFailed;
-    if (SameFile(*source, dosTarget))
+    const struct stat& sourceInfo = source->OpenedInfo();
+    const auto targetPath = dos::Resolve(dosTarget);
+    if (targetPath && SameFile(sourceInfo, *targetPath))
         return TCopyResult::SameFile;
-    auto target = dos::TDosStream::Open(dosTarget, "wb");
+    // A new target is written under its own name: until its stamp is set at the
+    // end it carries the copy's time, so a half copy never passes as up to date.
+    auto target = targetPath ? dos::TDosStream::Open(*targetPath, "wb", true) : nullptr;
     if (!target)
         return TCopyResult::TargetOpenFailed;
     target->SkipFlushOnClose();
 
-    const std::int64_t length = source->Length();
+    const std::int64_t length = sourceInfo.st_size;
     std::int64_t copied = 0;
     TCopyResult result = TCopyResult::Copied;
     switch (CopyInKernel(source->Handle(), target->Handle(), length, copied)) {
@@ -152,7 +151,7 @@ TCopyResult CopyWithStamp(const std::string& dosSource, const std::string& dosTa
         result = TCopyResult::WriteFailed;
         break;
     }
-    if (result == TCopyResult::Copied && !CopyStamp(*source, *target))
+    if (result == TCopyResult::Copied && !CopyStamp(sourceInfo, *target))
         result = TCopyResult::WriteFailed;
     source->Close();
     if (result != TCopyResult::Copied) {

@@ -1,8 +1,9 @@
 #include "platform/dos/dos_paths.h"
 
+#include "platform/dos/host_names.h"
+
 #include <algorithm>
 #include <cctype>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,43 +35,12 @@ const TDrive* FindDrive(const TDosState& state, int drive)
     return nullptr;
 }
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 std::string JoinHost(const std::string& root, const std::vector<std::string>& parts)
 {
     std::string path = root == "/" ? "" : root;
     for (const auto& part : parts)
         path += "/" + part;
     return path.empty() ? "/" : path;
-}
-
-// The host name in dir that name stands for: the exact name when it exists,
-// else the first (in byte order) that differs only in case.
-std::optional<std::string> MatchInDirectory(const std::string& dir, const std::string& name)
-{
-    struct stat info{};
-    const std::string exact = dir == "/" ? "/" + name : dir + "/" + name;
-    if (lstat(exact.c_str(), &info) == 0)
-        return name;
-    DIR* handle = opendir(dir.c_str());
-    if (handle == nullptr)
-        return std::nullopt;
-    std::optional<std::string> match;
-    while (const dirent* entry = readdir(handle)) {
-        const std::string candidate = entry->d_name;
-        if (candidate != "." && candidate != ".." && SameNameIgnoringCase(candidate, name) &&
-            (!match || candidate < *match))
-            match = candidate;
-    }
-    closedir(handle);
-    return match;
 }
 
 std::vector<std::string> SplitDos(const std::string& path)
@@ -216,19 +186,41 @@ std::optional<TResolvedPath> Resolve(const std::string& dosPath)
         result.Components = state.CurDirs[result.Drive];
 
     for (const std::string& part : SplitDos(rest)) {
-        if (part == ".")
-            continue;
         if (part == "..") {
             if (!result.Components.empty())
                 result.Components.pop_back();
-            continue;
+        } else if (part != ".") {
+            result.Components.push_back(part);
         }
-        const auto hostName = MatchInDirectory(JoinHost(drive->Root, result.Components), part);
-        result.Components.push_back(hostName.value_or(part));
     }
+    // An exact name wins at every level, so a path that exists as written is
+    // resolved; otherwise match from the deepest folder that exists as written.
     struct stat info{};
     result.Host = JoinHost(drive->Root, result.Components);
     result.Exists = lstat(result.Host.c_str(), &info) == 0;
+    if (result.Exists)
+        return result;
+    auto& parts = result.Components;
+    bool renamed = false;
+    const auto rename = [&](std::size_t i, const std::optional<std::string>& hostName) {
+        if (hostName && *hostName != parts[i]) {
+            parts[i] = *hostName;
+            renamed = true;
+        }
+    };
+    const std::string parent =
+        parts.empty() ? drive->Root : JoinHost(drive->Root, {parts.begin(), parts.end() - 1});
+    if (!parts.empty() && stat(parent.c_str(), &info) == 0) {
+        rename(parts.size() - 1, FindOtherCase(parent, info, parts.back()));
+    } else {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            rename(i, FindHostName(JoinHost(drive->Root, {parts.begin(), parts.begin() + static_cast<long>(i)}),
+                                   parts[i]));
+    }
+    if (renamed) {
+        result.Host = JoinHost(drive->Root, parts);
+        result.Exists = lstat(result.Host.c_str(), &info) == 0;
+    }
     return result;
 }
 

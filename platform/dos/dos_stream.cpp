@@ -1,6 +1,7 @@
 #include "platform/dos/dos_stream.h"
 
 #include "platform/dos/dos_paths.h"
+#include "platform/dos/host_names.h"
 
 #include <cerrno>
 #include <cstring>
@@ -29,28 +30,42 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
+bool RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    struct stat info{};
+    if (errno != EINVAL || lstat(to.c_str(), &info) == 0)
+        return false;
+    // A file system without RENAME_NOREPLACE: the test above is the best we have.
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
 } // namespace
 
 std::unique_ptr<TDosStream> TDosStream::Open(const std::string& dosPath, const std::string& mode)
 {
-    if (mode.empty() || (mode[0] != 'r' && mode[0] != 'w'))
-        return nullptr;
     const auto path = Resolve(dosPath);
-    if (!path)
+    return path ? Open(*path, mode) : nullptr;
+}
+
+std::unique_ptr<TDosStream> TDosStream::Open(const TResolvedPath& path, const std::string& mode,
+                                             bool newInPlace)
+{
+    if (mode.empty() || (mode[0] != 'r' && mode[0] != 'w'))
         return nullptr;
     std::unique_ptr<TDosStream> stream(new TDosStream);
     stream->Text = mode.find('b') == std::string::npos;
     stream->Writing = mode[0] == 'w';
     if (stream->Writing) {
-        if (!stream->Replacement.Open(path->Host))
+        if (!stream->Replacement.Open(path.Host, newInPlace))
             return nullptr;
         stream->Fd = stream->Replacement.Handle();
         return stream;
     }
     const int flags = (mode.find('+') != std::string::npos ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-    stream->Fd = open(path->Host.c_str(), flags);
-    struct stat info{};
-    if (stream->Fd < 0 || fstat(stream->Fd, &info) != 0 || !S_ISREG(info.st_mode))
+    stream->Fd = open(path.Host.c_str(), flags);
+    if (stream->Fd < 0 || fstat(stream->Fd, &stream->Info) != 0 || !S_ISREG(stream->Info.st_mode))
         return nullptr;
     return stream;
 }
@@ -208,14 +223,19 @@ int Access(const std::string& dosPath, int /*mode*/)
 int MkDir(const std::string& dosPath)
 {
     const auto path = Resolve(dosPath);
-    return path && !path->Exists && mkdir(path->Host.c_str(), 0777) == 0 ? 0 : -1;
+    if (!path || path->Exists || mkdir(path->Host.c_str(), 0777) != 0)
+        return -1;
+    NoteNameCreated(path->Host);
+    return 0;
 }
 
 int RmDir(const std::string& dosPath)
 {
     const auto path = Resolve(dosPath);
-    return path && path->Exists && !path->Components.empty() && rmdir(path->Host.c_str()) == 0 ? 0
-                                                                                              : -1;
+    if (!path || !path->Exists || path->Components.empty() || rmdir(path->Host.c_str()) != 0)
+        return -1;
+    NoteNameRemoved(path->Host);
+    return 0;
 }
 
 int Unlink(const std::string& dosPath)
@@ -224,7 +244,10 @@ int Unlink(const std::string& dosPath)
     struct stat info{};
     if (!path || lstat(path->Host.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
         return -1;
-    return unlink(path->Host.c_str()) == 0 ? 0 : -1;
+    if (unlink(path->Host.c_str()) != 0)
+        return -1;
+    NoteNameRemoved(path->Host);
+    return 0;
 }
 
 int Rename(const std::string& from, const std::string& to)
@@ -241,13 +264,11 @@ int Rename(const std::string& from, const std::string& to)
             return -1;
         targetHost = source->Host.substr(0, source->Host.find_last_of('/') + 1) + wanted;
     }
-    if (renameat2(AT_FDCWD, source->Host.c_str(), AT_FDCWD, targetHost.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    struct stat info{};
-    if (errno != EINVAL || lstat(targetHost.c_str(), &info) == 0)
+    if (!RenameNoReplace(source->Host, targetHost))
         return -1;
-    // A file system without RENAME_NOREPLACE: the test above is the best we have.
-    return rename(source->Host.c_str(), targetHost.c_str()) == 0 ? 0 : -1;
+    NoteNameRemoved(source->Host);
+    NoteNameRemoved(targetHost);
+    return 0;
 }
 
 } // namespace dos

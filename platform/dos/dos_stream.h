@@ -4,11 +4,13 @@
 // reach the file's name only at Close, and only when every write succeeded.
 #pragma once
 
+#include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_stamp.h"
 #include "platform/dos/replacing_file.h"
 
 #include <cstdint>
 #include <memory>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ class TDosStream {
   public:
     // Nothing when the file cannot be opened in that mode.
     static std::unique_ptr<TDosStream> Open(const std::string& dosPath, const std::string& mode);
+    // newInPlace: see TReplacingFile::Open.
+    static std::unique_ptr<TDosStream> Open(const TResolvedPath& path, const std::string& mode,
+                                            bool newInPlace = false);
     ~TDosStream(); // closes, as Close does
     TDosStream(const TDosStream&) = delete;
     TDosStream& operator=(const TDosStream&) = delete;
@@ -33,6 +38,8 @@ class TDosStream {
     long ReadHandle(void* buffer, std::size_t size);
     long WriteHandle(const void* buffer, std::size_t size);
     int Handle() const { return Fd; }
+    // What fstat said of a file opened for reading.
+    const struct stat& OpenedInfo() const { return Info; }
 
     bool GetFTime(TDosStamp& stamp) const;
     bool SetFTime(TDosStamp stamp);
@@ -58,6 +65,7 @@ class TDosStream {
     std::vector<char> Pending; // text mode: raw bytes read ahead
     std::size_t PendingAt = 0;
     TReplacingFile Replacement;
+    struct stat Info{};
 };
 
 // DOS existence test (mode 0): 0 when a file or directory of that name exists, else -1.

@@ -1,5 +1,8 @@
 #include "platform/dos/replacing_file.h"
 
+#include "platform/dos/host_names.h"
+
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -20,27 +23,32 @@ mode_t CreationMode()
     return mode;
 }
 
-// The file that writing through hostTarget would change: a link's final target.
-std::string RealTarget(const std::string& hostTarget)
-{
-    char buffer[PATH_MAX];
-    struct stat link{};
-    if (lstat(hostTarget.c_str(), &link) == 0 && S_ISLNK(link.st_mode) &&
-        realpath(hostTarget.c_str(), buffer) != nullptr)
-        return buffer;
-    return hostTarget;
-}
-
 } // namespace
 
 TReplacingFile::~TReplacingFile() { Discard(); }
 
-bool TReplacingFile::Open(const std::string& hostTarget)
+bool TReplacingFile::Open(const std::string& hostTarget, bool newInPlace)
 {
     Discard();
-    TargetPath = RealTarget(hostTarget);
+    TargetPath = hostTarget;
+    if (newInPlace) {
+        Fd = open(TargetPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Fd >= 0) {
+            TempPath = TargetPath;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    // Writing through a symbolic link changes the file it points to.
     struct stat existing{};
-    const bool exists = stat(TargetPath.c_str(), &existing) == 0;
+    bool exists = lstat(TargetPath.c_str(), &existing) == 0;
+    if (exists && S_ISLNK(existing.st_mode)) {
+        char real[PATH_MAX];
+        if (realpath(hostTarget.c_str(), real) != nullptr)
+            TargetPath = real;
+        exists = stat(TargetPath.c_str(), &existing) == 0;
+    }
     if (exists && (S_ISDIR(existing.st_mode) || access(TargetPath.c_str(), W_OK) != 0))
         return false;
 
@@ -70,12 +78,14 @@ bool TReplacingFile::Commit(bool flush)
     const bool written = !flush || fsync(Fd) == 0;
     const bool closed = close(Fd) == 0;
     Fd = -1;
-    if (!written || !closed || rename(TempPath.c_str(), TargetPath.c_str()) != 0) {
+    const bool inPlace = TempPath == TargetPath;
+    if (!written || !closed || (!inPlace && rename(TempPath.c_str(), TargetPath.c_str()) != 0)) {
         unlink(TempPath.c_str());
         TempPath.clear();
         return false;
     }
     TempPath.clear();
+    NoteNameCreated(TargetPath);
     return true;
 }
 

@@ -18,7 +18,10 @@ class TReplacingFile {
 
     // False, with nothing created, when the target could not be opened for
     // writing: its directory is missing, it is a directory, or it is read-only.
-    bool Open(const std::string& hostTarget);
+    // newInPlace: a target that does not exist yet is written under its own name
+    // (there is no old file to keep; Discard removes it). A file copy wants this,
+    // since it saves two directory changes a file; the program's own files do not.
+    bool Open(const std::string& hostTarget, bool newInPlace = false);
     int Handle() const { return Fd; }
     // Renames the temporary file over the target; false (and nothing changed) on
     // failure. flush waits for the bytes to reach the disk first, as the settings
