@@ -92,6 +92,15 @@ TEST_F(CopyRoutineTest, LongerTargetIsCutToTheSource)
     EXPECT_EQ(ReadFile("dst"), "short");
 }
 
+TEST_F(CopyRoutineTest, TargetNamedInOtherCaseIsReplaced)
+{
+    WriteFile("src", "new");
+    WriteFile("Bak/book.doc", "old");
+    ASSERT_EQ(CopyWithStamp("SRC", "\\BAK\\BOOK.DOC", buffer), TCopyResult::Copied);
+    EXPECT_EQ(ReadFile("Bak/book.doc"), "new");
+    EXPECT_EQ(FilesIn("Bak"), 1u);
+}
+
 TEST_F(CopyRoutineTest, MissingSourceCreatesNoTarget)
 {
     EXPECT_EQ(CopyWithStamp("NOPE", "DST", buffer), TCopyResult::SourceOpenFailed);
@@ -162,6 +171,19 @@ TEST_F(CopyRoutineTest, WriteErrorKeepsTheOldTargetByteForByte)
     EXPECT_EQ(MTime("dst"), 700000000);
     EXPECT_EQ(FilesIn(""), 3u); // src, dst, WINDOWS: no temporary file left
     EXPECT_EQ(CopyResultText(result), "Unable to write target file");
+}
+
+TEST_F(CopyRoutineTest, WriteErrorOnANewTargetLeavesNoFile)
+{
+    WriteFile("src", Pattern(100000));
+    TCopyResult result;
+    {
+        FileSizeLimit limit(50000);
+        result = CopyWithStamp("SRC", "DST", buffer);
+    }
+    EXPECT_EQ(result, TCopyResult::WriteFailed);
+    EXPECT_FALSE(Exists("DST"));
+    EXPECT_EQ(FilesIn(""), 2u); // src, WINDOWS
 }
 
 TEST_F(CopyRoutineTest, ChunkLoopReportsAWriteError)

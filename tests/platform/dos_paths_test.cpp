@@ -28,6 +28,16 @@ TEST_F(DosPathsTest, ExactMatchWinsOverOtherCases)
     EXPECT_EQ(dos::Resolve("Abc")->Host, Host("ABC")); // first in byte order
 }
 
+TEST_F(DosPathsTest, NamesMadeByOthersAreFoundAfterALookupMissed)
+{
+    MakeDir("Dir");
+    EXPECT_FALSE(dos::Resolve("\\DIR\\NOTES.TXT")->Exists);
+    WriteFile("Dir/Notes.txt", "x"); // another program adds it
+    EXPECT_EQ(dos::Resolve("\\DIR\\NOTES.TXT")->Host, Host("Dir/Notes.txt"));
+    std::filesystem::rename(Host("Dir/Notes.txt"), Host("Dir/notes.TXT"));
+    EXPECT_EQ(dos::Resolve("\\DIR\\NOTES.TXT")->Host, Host("Dir/notes.TXT"));
+}
+
 TEST_F(DosPathsTest, RelativeAbsoluteDotAndDotDot)
 {
     MakeDir("A/B");
