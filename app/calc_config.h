@@ -5,17 +5,11 @@
 // and the App*Text() accessors, never the raw count or arrays directly.
 #pragma once
 
+#include "platform/ui/win_types.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-using COLORREF = std::uint32_t;
-
-constexpr COLORREF RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
-           (static_cast<COLORREF>(b) << 16);
-}
 
 inline constexpr int kMaxApps = 10;
 inline constexpr std::size_t kAppTitleSize = 25;

@@ -1,7 +1,17 @@
-#include "app/calc_config.h"
+#include "app/calc_app.h"
+#include "app/display_check.h"
+#include "app/single_instance.h"
 
-int main()
+#include <cstdio>
+
+int main(int argc, char** argv)
 {
-    LoadOrCreateConfig();
-    return 0;
+    if (!AcquireSingleInstanceLock())
+        return 0; // a copy runs already
+    if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
+        std::fprintf(stderr, "tallycrate: %s\n", reason.c_str());
+        return 1;
+    }
+    TCalcApp app(argc, argv);
+    return app.Run();
 }

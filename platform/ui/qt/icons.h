@@ -1,0 +1,7 @@
+// The program's icons (TC, TC2, TC3), drawn by us, from the Qt resources.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+QIcon LoadIcon(const QString& name);

@@ -1,0 +1,218 @@
+#include "platform/ui/qt/window_widget.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/qt/controls.h"
+#include "platform/ui/resources_registry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<TWindow*> gLiveWindows;
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool IsStatic(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || dynamic_cast<const TShadeWidget*>(widget) ||
+           dynamic_cast<const TBlackFrameWidget*>(widget);
+}
+
+// The desktop's colours, each set outright so that none is taken from the
+// window's scheme: the menu bar keeps them whatever the scheme.
+QPalette DesktopPalette()
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette palette;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, static_cast<QPalette::ColorRole>(role),
+                             desktop.color(group, static_cast<QPalette::ColorRole>(role)));
+    return palette;
+}
+
+void SetTextColor(QWidget* widget, COLORREF color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+int TWindow::DluX(int units) { return units * 2; }
+int TWindow::DluY(int units) { return units * 2; }
+
+TWindow::TWindow(TDialog* object, const TDialogTemplate& dialog, QWidget* parent)
+    : QDialog(parent), Object(object)
+{
+    gLiveWindows.push_back(this);
+    setObjectName(Text(dialog.Name));
+    setWindowTitle(Text(dialog.Caption));
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if (dialog.Style & DS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialog.Style & DS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setSizeGripEnabled(false);
+
+    int top = 0;
+    if (!dialog.Menu.empty()) {
+        if (const TMenuTemplate* menu = FindMenuTemplate(std::string(dialog.Menu))) {
+            BuildMenu(*menu);
+            top = Menu.Bar->sizeHint().height();
+        }
+    }
+    Client = new QWidget(this);
+    Client->setObjectName("client");
+    Client->setGeometry(0, top, DluX(dialog.Width), DluY(dialog.Height));
+    QString label;
+    for (const TControlTemplate& control : dialog.Controls) {
+        BuildControl(control);
+        QWidget* widget = Controls.count(control.Id) ? Controls[control.Id] : nullptr;
+        if (control.Kind == TControlKind::StaticLeft || control.Kind == TControlKind::StaticCenter)
+            label = Text(control.Text).remove('&');
+        else if (widget && control.Text.empty() && !label.isEmpty() && widget->accessibleName().isEmpty())
+            widget->setAccessibleName(label);
+    }
+    const QSize size(DluX(dialog.Width), DluY(dialog.Height) + top);
+    if (dialog.Style & DS_SIZEBOX)
+        resize(size);
+    else
+        setFixedSize(size);
+    move(DluX(dialog.X), DluY(dialog.Y));
+}
+
+TWindow::~TWindow()
+{
+    gLiveWindows.erase(std::remove(gLiveWindows.begin(), gLiveWindows.end(), this), gLiveWindows.end());
+    if (Object) {
+        Object->HWindow = nullptr;
+        if (OwnsObject)
+            delete Object;
+    }
+}
+
+void TWindow::BuildMenu(const TMenuTemplate& menu)
+{
+    Menu.Bar = new QMenuBar(this);
+    Menu.Bar->setNativeMenuBar(false);
+    Menu.Bar->setAutoFillBackground(true);
+    std::vector<QMenu*> open;
+    for (const TMenuTemplateItem& item : menu.Items) {
+        switch (item.Line) {
+        case TMenuLine::PopupBegin: {
+            QMenu* popup = open.empty() ? Menu.Bar->addMenu(Text(item.Text)) : open.back()->addMenu(Text(item.Text));
+            open.push_back(popup);
+            break;
+        }
+        case TMenuLine::PopupEnd:
+            if (!open.empty())
+                open.pop_back();
+            break;
+        case TMenuLine::Separator:
+            if (!open.empty())
+                open.back()->addSeparator();
+            break;
+        case TMenuLine::Item: {
+            if (open.empty())
+                break;
+            QAction* action = open.back()->addAction(Text(item.Text));
+            action->setData(item.Command);
+            action->setCheckable(true);
+            action->setChecked(false);
+            const int command = item.Command;
+            connect(action, &QAction::triggered, this, [this, command] {
+                // A plain menu item shows no mark of its own; CheckMenuItem sets them.
+                if (QAction* a = qobject_cast<QAction*>(sender()))
+                    a->setChecked(a->property("tc-checked").toBool());
+                SendCommand(this, command);
+            });
+            break;
+        }
+        }
+    }
+}
+
+void TWindow::BuildControl(const TControlTemplate& control)
+{
+    QWidget* widget = CreateControl(control, Client);
+    if (!widget)
+        return;
+    Controls.emplace(control.Id, widget);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        const int id = control.Id;
+        connect(button, &QAbstractButton::clicked, this, [this, id] {
+            TMessage msg{id, BN_CLICKED, nullptr};
+            if (Object)
+                DispatchChild(*Object, msg);
+        });
+    }
+}
+
+QWidget* TWindow::Control(int id) const
+{
+    const auto found = Controls.find(id);
+    return found == Controls.end() ? nullptr : found->second;
+}
+
+void TWindow::ApplyColors()
+{
+    if (!Object)
+        return;
+    const TCtlColor dialog = Object->WMCtlColor(TCtlColorKind::Dialog);
+    QPalette palette = this->palette();
+    if (!dialog.Default && dialog.Brush && !dialog.Brush->Hollow) {
+        const COLORREF c = dialog.Brush->Color;
+        palette.setColor(QPalette::Window, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+        setAutoFillBackground(true);
+    }
+    setPalette(palette);
+    Client->setPalette(palette);
+    if (Menu.Bar)
+        Menu.Bar->setPalette(DesktopPalette());
+    const TCtlColor statics = Object->WMCtlColor(TCtlColorKind::Static);
+    for (const auto& [id, widget] : Controls) {
+        if (!IsStatic(widget))
+            continue;
+        widget->setAutoFillBackground(false); // transparent: the dialog's brush shows through
+        if (!statics.Default && statics.HasTextColor)
+            SetTextColor(widget, statics.Text);
+    }
+    update();
+}
+
+void TWindow::reject()
+{
+    TMessage msg{IDCANCEL, BN_CLICKED, nullptr};
+    if (Object)
+        DispatchChild(*Object, msg);
+}
+
+void TWindow::done(int result)
+{
+    QDialog::done(result);
+    if (!Modal)
+        deleteLater();
+}
+
+void TWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box sends IDCANCEL; the response decides whether the window goes.
+    event->ignore();
+    reject();
+}
+
+TWindow* WindowOf(HWND window) { return window; }
+
+const std::vector<TWindow*>& LiveWindows() { return gLiveWindows; }

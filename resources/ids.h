@@ -1,0 +1,62 @@
+// Control and command ids, named once, grouped by the dialog or menu that uses them.
+#pragma once
+
+// The calculator window RAVEDUD. Keypad buttons are the key codes of their keys.
+namespace CalcIds {
+inline constexpr int Label = 26;   // "Rivodu Dovoru"
+inline constexpr int Display = 27; // the calculator display
+} // namespace CalcIds
+
+// Commands of the menu RAVEDUD.
+namespace Cmd {
+inline constexpr int LoanPayments = 1350;
+inline constexpr int NumberConversions = 1352;
+inline constexpr int Temperature = 1353;
+inline constexpr int Metric = 1354;
+inline constexpr int Depreciation = 1356;
+inline constexpr int CompoundInterest = 1357;
+inline constexpr int FutureValue = 1358;
+inline constexpr int Exit = 24340;
+
+inline constexpr int DirectoryStuff = 3500;
+inline constexpr int FileLocater = 1370;
+inline constexpr int RadeRevurIdized = 1371;
+
+inline constexpr int FirstLaunch = 1100; // 1100 to 1131, without 1118
+inline constexpr int LastLaunch = 1131;
+
+inline constexpr int AddApplication = 1360;
+inline constexpr int DeleteApplication = 1361;
+inline constexpr int FirstUserApp = 2501; // 2501 to 2510
+inline constexpr int LastUserApp = 2510;
+
+inline constexpr int FirstScheme = 1140; // 1140 to 1151
+inline constexpr int LastScheme = 1151;
+inline constexpr int AlwaysOnTop = 1359;
+inline constexpr int OpenMinimized = 1362;
+
+inline constexpr int HelpContents = 4000;
+inline constexpr int HelpDirectoryStuff = 4001;
+inline constexpr int HelpFileLocater = 4002;
+inline constexpr int HelpRadeRevurIdized = 4003;
+inline constexpr int About = 1349;
+} // namespace Cmd
+
+// The About box ABOUT.
+namespace AboutIds {
+inline constexpr int Notice = 41;
+inline constexpr int MakerLine1 = 42;
+inline constexpr int MakerLine2 = 43;
+inline constexpr int ProductName = 6;
+inline constexpr int Version = 15;
+} // namespace AboutIds
+
+// The string table.
+namespace Str {
+inline constexpr int ProductName = 2;
+inline constexpr int Notice = 3;
+inline constexpr int MakerLine1 = 4;
+inline constexpr int MakerLine2 = 5;
+inline constexpr int CalcLabel = 12;
+inline constexpr int Version = 13;
+} // namespace Str

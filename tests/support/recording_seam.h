@@ -1,0 +1,48 @@
+// A test's stand-in for the user: answers message boxes and input dialogs from
+// queues, records every message box, beep and help call, and runs a test's
+// action while a modal dialog is open.
+#pragma once
+
+#include "platform/ui/test_seam.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TMessageBoxCall {
+    HWND Owner;
+    std::string Text;
+    std::string Title;
+    unsigned Flags;
+};
+
+struct THelpCall {
+    std::string File;
+    unsigned Command;
+    std::string Keyword;
+};
+
+class TRecordingSeam : public TUiSeam {
+  public:
+    TRecordingSeam() { InstallUiSeam(this); }
+    ~TRecordingSeam() override { InstallUiSeam(nullptr); }
+
+    int MessageBox(HWND owner, const std::string& text, const std::string& title, unsigned flags) override;
+    std::optional<std::string> Input(HWND owner, const std::string& title, const std::string& prompt,
+                                     const std::string& initial) override;
+    void Beep(unsigned type) override { Beeps.push_back(type); }
+    void WinHelp(HWND, const std::string& file, unsigned command, const std::string& keyword) override
+    {
+        HelpCalls.push_back({file, command, keyword});
+    }
+    void ModalDialogRunning(HWND dialog) override;
+
+    std::deque<int> MessageBoxAnswers;                 // IDOK when empty
+    std::deque<std::optional<std::string>> InputAnswers; // Cancel when empty
+    std::deque<std::function<void(HWND)>> ModalActions;  // each closes its dialog
+
+    std::vector<TMessageBoxCall> MessageBoxes;
+    std::vector<unsigned> Beeps;
+    std::vector<THelpCall> HelpCalls;
+};

@@ -1,0 +1,55 @@
+// Renders the program's windows offscreen into PNG files:
+//   tc_screenshots DIR
+// The calculator in the default scheme and in "&Darth Vader", and the About box.
+#include "app/calc_app.h"
+#include "app/calc_globals.h"
+#include "platform/ui/qt/window_widget.h"
+#include "platform/ui/window_api.h"
+#include "tests/support/recording_seam.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdlib>
+#include <cstdio>
+
+namespace {
+
+// A window with its frame as the desktop would draw none offscreen: the client
+// area and the menu bar, which is what the templates lay out.
+void Save(QWidget* window, const QString& path)
+{
+    QApplication::processEvents();
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QString out = argc > 1 ? argv[1] : "docs/screenshots";
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const QString windir = QDir::temp().filePath("tallycrate-screenshots");
+    QDir(windir).removeRecursively();
+    setenv("TALLYCRATE_WINDIR", windir.toUtf8().constData(), 1);
+    QDir().mkpath(out);
+
+    TCalcApp app(argc, argv);
+    TRecordingSeam seam;
+    app.InitInstance();
+    Save(MainWnd, out + "/calculator.png");
+    SendCommand(MainWnd, 1143);
+    Save(MainWnd, out + "/calculator-darth-vader.png");
+    SendCommand(MainWnd, 1141);
+
+    seam.ModalActions.push_back([&](HWND about) {
+        Save(about, out + "/about.png");
+        about->done(IDOK);
+    });
+    SendCommand(MainWnd, 1349);
+    return 0;
+}
