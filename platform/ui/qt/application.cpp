@@ -18,7 +18,8 @@
 namespace {
 
 TApplication* gApplication = nullptr;
-std::map<QString, TWndClass> gRegisteredClasses;
+// Window classes live as long as the application that registered them.
+std::map<QString, TWndClass>* gRegisteredClasses = nullptr;
 
 // Numeric keypad keys as the old virtual-key codes.
 int KeypadVirtualKey(int key)
@@ -89,17 +90,18 @@ TWindow* CreateWindowFor(TDialog* object, bool modal)
     if (!dialog)
         return nullptr;
     const QString className = QString::fromStdString(object->GetClassName()).toUpper();
-    if (!gRegisteredClasses.count(className)) {
+    auto& classes = *gRegisteredClasses;
+    if (!classes.count(className)) {
         TWndClass wndClass;
         object->GetWindowClass(wndClass);
-        gRegisteredClasses[className] = wndClass;
+        classes[className] = wndClass;
     }
     QWidget* parent = object->Parent ? object->Parent->HWindow : nullptr;
     auto* window = new TWindow(object, *dialog, parent);
     window->ClassName = object->GetClassName();
     window->Modal = modal;
     window->OwnsObject = !modal;
-    const std::string& icon = gRegisteredClasses[className].Icon;
+    const std::string& icon = classes[className].Icon;
     if (!icon.empty())
         window->setWindowIcon(LoadIcon(QString::fromStdString(icon)));
     object->HWindow = window;
@@ -115,12 +117,14 @@ struct TApplication::TImpl {
     TImpl(int& argc, char** argv) : App(argc, argv) {}
     QApplication App;
     TKeyRoute Keys;
+    std::map<QString, TWndClass> Classes;
 };
 
 TApplication::TApplication(std::string name, int& argc, char** argv, const TResources& resources)
     : Name(std::move(name)), Impl(std::make_unique<TImpl>(argc, argv))
 {
     gApplication = this;
+    gRegisteredClasses = &Impl->Classes;
     SetProgramResources(resources);
     QApplication::setApplicationName(QString::fromStdString(Name).toLower());
     QApplication::setStyle("Fusion");
@@ -136,6 +140,7 @@ TApplication::~TApplication()
     if (MainWindow && MainWindow->HWindow)
         delete MainWindow->HWindow; // deletes the object too
     gApplication = nullptr;
+    gRegisteredClasses = nullptr;
 }
 
 TApplication* GetApplication() { return gApplication; }
