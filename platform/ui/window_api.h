@@ -52,3 +52,28 @@ std::string LoadString(int id, int maxChars);
 
 // The help viewer: HELP_CONTENTS, HELP_KEY with a keyword, HELP_QUIT.
 void WinHelp(HWND owner, const std::string& file, unsigned command, const std::string& keyword);
+
+// List boxes and combo boxes, both through the same calls (LB_* and CB_*).
+// A list made sorted by its template keeps its items in SortedInsertIndex order.
+int ListAddString(HWND window, int id, const std::string& text); // index, or LB_ERR
+int ListInsertString(HWND window, int id, int index, const std::string& text); // -1: at the end
+int ListDeleteString(HWND window, int id, int index); // items left, or LB_ERR
+void ListResetContent(HWND window, int id);
+int ListGetCount(HWND window, int id);
+int ListGetCurSel(HWND window, int id); // LB_ERR when none
+int ListSetCurSel(HWND window, int id, int index); // -1 clears; LB_ERR for a bad index
+std::string ListGetText(HWND window, int id, int index);
+int ListFindString(HWND window, int id, int start, const std::string& text);
+int ListFindStringExact(HWND window, int id, int start, const std::string& text);
+// LB_DIR: adds the DirectoryListing of pattern; the index of the last item, or LB_ERR.
+int ListDir(HWND window, int id, unsigned attrib, const std::string& pattern);
+void ListSetHorizontalExtent(HWND window, int id, int pixels);
+
+// WM_SETFONT with the fixed-pitch font ("System" fonts of fixed pitch), height in pixels.
+void SetFixedPitchFont(HWND window, int id, int height);
+// WM_SETREDRAW: while off, the control does not paint.
+void SetRedraw(HWND window, int id, bool redraw);
+void EnableDlgItem(HWND window, int id, bool enable);
+void SetFocusTo(HWND window, int id);
+// EM_LIMITTEXT: the edit takes at most this many characters.
+void SetEditLimit(HWND window, int id, int characters);

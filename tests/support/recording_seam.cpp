@@ -1,6 +1,11 @@
 #include "tests/support/recording_seam.h"
 
+#include "platform/ui/input_dialog.h"
 #include "platform/ui/qt/window_widget.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
 
 int TRecordingSeam::MessageBox(HWND owner, const std::string& text, const std::string& title, unsigned flags)
 {
@@ -9,16 +14,6 @@ int TRecordingSeam::MessageBox(HWND owner, const std::string& text, const std::s
         return IDOK;
     const int answer = MessageBoxAnswers.front();
     MessageBoxAnswers.pop_front();
-    return answer;
-}
-
-std::optional<std::string> TRecordingSeam::Input(HWND, const std::string&, const std::string&,
-                                                 const std::string&)
-{
-    if (InputAnswers.empty())
-        return std::nullopt;
-    auto answer = InputAnswers.front();
-    InputAnswers.pop_front();
     return answer;
 }
 
@@ -31,4 +26,18 @@ void TRecordingSeam::ModalDialogRunning(HWND dialog)
     auto action = std::move(ModalActions.front());
     ModalActions.pop_front();
     action(dialog);
+}
+
+void TRecordingSeam::AnswerInput(const std::optional<std::string>& text)
+{
+    ModalActions.push_back([text](HWND dialog) {
+        auto* edit = qobject_cast<QLineEdit*>(dialog->Control(InputDialogIds::Edit));
+        if (text && edit) {
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromStdString(*text));
+        }
+        auto* button = qobject_cast<QAbstractButton*>(dialog->Control(text ? IDOK : IDCANCEL));
+        if (button)
+            button->click();
+    });
 }

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,17 +30,16 @@ class TRecordingSeam : public TUiSeam {
     ~TRecordingSeam() override { InstallUiSeam(nullptr); }
 
     int MessageBox(HWND owner, const std::string& text, const std::string& title, unsigned flags) override;
-    std::optional<std::string> Input(HWND owner, const std::string& title, const std::string& prompt,
-                                     const std::string& initial) override;
     void Beep(unsigned type) override { Beeps.push_back(type); }
     void WinHelp(HWND, const std::string& file, unsigned command, const std::string& keyword) override
     {
         HelpCalls.push_back({file, command, keyword});
     }
     void ModalDialogRunning(HWND dialog) override;
+    // Queues an answer to an input dialog: the text typed and OK, or Cancel.
+    void AnswerInput(const std::optional<std::string>& text);
 
     std::deque<int> MessageBoxAnswers;                 // IDOK when empty
-    std::deque<std::optional<std::string>> InputAnswers; // Cancel when empty
     std::deque<std::function<void(HWND)>> ModalActions;  // each closes its dialog
 
     std::vector<TMessageBoxCall> MessageBoxes;

@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/input_dialog.h"
 #include "platform/ui/qt/icons.h"
 #include "platform/ui/qt/window_widget.h"
 #include "platform/ui/resources_registry.h"
@@ -126,6 +127,7 @@ TApplication::TApplication(std::string name, int& argc, char** argv, const TReso
     gApplication = this;
     gRegisteredClasses = &Impl->Classes;
     SetProgramResources(resources);
+    AddDialogTemplate(InputDialogTemplate());
     QApplication::setApplicationName(QString::fromStdString(Name).toLower());
     QApplication::setStyle("Fusion");
     QApplication::setQuitOnLastWindowClosed(false);

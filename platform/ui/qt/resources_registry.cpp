@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,7 +28,11 @@ template <class T> const T* FindNamed(std::span<const T* const> items, const std
 
 void SetProgramResources(const TResources& resources) { gResources = resources; }
 
-void AddDialogTemplate(const TDialogTemplate& dialog) { gExtraDialogs.push_back(&dialog); }
+void AddDialogTemplate(const TDialogTemplate& dialog)
+{
+    if (std::find(gExtraDialogs.begin(), gExtraDialogs.end(), &dialog) == gExtraDialogs.end())
+        gExtraDialogs.push_back(&dialog);
+}
 
 const TDialogTemplate* FindDialogTemplate(const std::string& name)
 {

@@ -5,6 +5,9 @@
 #include "platform/ui/resources_registry.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QListWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -150,8 +153,41 @@ void TWindow::BuildControl(const TControlTemplate& control)
     if (!widget)
         return;
     Controls.emplace(control.Id, widget);
+    const int id = control.Id;
+    const bool radio = control.Kind == TControlKind::RadioButton || control.Kind == TControlKind::CustomRadio;
+    if (radio) {
+        // A run of radio buttons in template order excludes each other; a group
+        // style starts a new run.
+        if (!RadioGroup || !LastWasRadio || (control.Style & CS_GROUP)) {
+            RadioGroup = new QButtonGroup(this);
+            RadioGroup->setExclusive(true);
+        }
+        RadioGroup->addButton(static_cast<QAbstractButton*>(widget));
+    }
+    LastWasRadio = radio;
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->setProperty("tc-sorted", (control.Style & CS_SORT) != 0);
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, id] {
+            TMessage msg{id, LBN_DBLCLK, nullptr};
+            if (Object)
+                DispatchChild(*Object, msg);
+        });
+        if (control.Style & CS_NOTIFY)
+            connect(list, &QListWidget::currentRowChanged, this, [this, id] {
+                TMessage msg{id, LBN_SELCHANGE, nullptr};
+                if (Object)
+                    DispatchChild(*Object, msg);
+            });
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setProperty("tc-sorted", (control.Style & CS_SORT) != 0);
+        connect(combo, &QComboBox::activated, this, [this, id] {
+            TMessage msg{id, CBN_SELCHANGE, nullptr};
+            if (Object)
+                DispatchChild(*Object, msg);
+        });
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        const int id = control.Id;
         connect(button, &QAbstractButton::clicked, this, [this, id] {
             TMessage msg{id, BN_CLICKED, nullptr};
             if (Object)

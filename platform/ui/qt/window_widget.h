@@ -44,6 +44,8 @@ struct TWindow : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    class QButtonGroup* RadioGroup = nullptr;
+    bool LastWasRadio = false;
     void BuildMenu(const TMenuTemplate& menu);
     void BuildControl(const TControlTemplate& control);
 };
