@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libqt6svg6
+  qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales xvfb xauth
 )

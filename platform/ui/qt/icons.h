@@ -1,4 +1,5 @@
-// The program's icons (TC, TC2, TC3), drawn by us, from the Qt resources.
+// The program's icons (TC, TC2, TC3), drawn by us (resources/icons/*.svg),
+// from the Qt resources.
 #pragma once
 
 #include <QIcon>
