@@ -69,8 +69,10 @@ TCalcWindow::~TCalcWindow()
 {
     WinHelp(MainWnd, kHelpFile, HELP_QUIT, "");
     DeleteObject(Brush);
-    if (MainWnd == HWindow)
+    if (TApplication* app = GetApplication(); app && app->MainWindow == this) {
         MainWnd = nullptr;
+        MainMenu = nullptr;
+    }
 }
 
 void TCalcWindow::GetWindowClass(TWndClass& wndClass)
