@@ -4,6 +4,8 @@
 #include "app/calc_config.h"
 #include "app/calc_globals.h"
 #include "app/color_schemes.h"
+#include "app/menu_commands.h"
+#include "platform/dos/dos_paths.h"
 #include "platform/system/windows_dir.h"
 #include "platform/ui/application.h"
 #include "platform/ui/window_api.h"
@@ -19,22 +21,9 @@ using R = TResponseKind;
 const TResponse<TCalcWindow> kResponses[] = {
     {R::Command, Cmd::AlwaysOnTop, &TCalcWindow::CMAlwaysOnTop},
     {R::Command, Cmd::OpenMinimized, &TCalcWindow::CMOpenMinimized},
-    {R::Command, 1140, &TCalcWindow::CMColorScheme},
-    {R::Command, 1141, &TCalcWindow::CMColorScheme},
-    {R::Command, 1142, &TCalcWindow::CMColorScheme},
-    {R::Command, 1143, &TCalcWindow::CMColorScheme},
-    {R::Command, 1144, &TCalcWindow::CMColorScheme},
-    {R::Command, 1145, &TCalcWindow::CMColorScheme},
-    {R::Command, 1146, &TCalcWindow::CMColorScheme},
-    {R::Command, 1147, &TCalcWindow::CMColorScheme},
-    {R::Command, 1148, &TCalcWindow::CMColorScheme},
-    {R::Command, 1149, &TCalcWindow::CMColorScheme},
-    {R::Command, 1150, &TCalcWindow::CMColorScheme},
-    {R::Command, 1151, &TCalcWindow::CMColorScheme},
+    {R::Command, Cmd::FirstScheme, &TCalcWindow::CMColorScheme, Cmd::LastScheme},
     {R::Command, Cmd::HelpContents, &TCalcWindow::CMHelpContents},
-    {R::Command, Cmd::HelpDirectoryStuff, &TCalcWindow::CMHelpKeyword},
-    {R::Command, Cmd::HelpFileLocater, &TCalcWindow::CMHelpKeyword},
-    {R::Command, Cmd::HelpRadeRevurIdized, &TCalcWindow::CMHelpKeyword},
+    {R::Command, Cmd::HelpDirectoryStuff, &TCalcWindow::CMHelpKeyword, Cmd::HelpRadeRevurIdized},
     {R::Command, Cmd::About, &TCalcWindow::CMAbout},
     {R::Command, Cmd::Exit, &TCalcWindow::CMExit},
 };
@@ -108,6 +97,8 @@ void TCalcWindow::SetupWindow()
     MainWnd = FindWindow("RAVEDUD", "The Tallycrate");
     MainMenu = GetMenu(MainWnd);
     LoadOrCreateConfig();
+    if (CalcConfig.AppCount > 0)
+        BuildUserAppMenu();
     TextColor = CalcConfig.TextColor;
     SetBrushColor(CalcConfig.BackColor);
     SetDlgItemText(HWindow, CalcIds::Display, "0");
@@ -122,7 +113,26 @@ void TCalcWindow::SetupWindow()
 
 bool TCalcWindow::Respond(TResponseKind kind, TMessage& msg)
 {
-    return RespondFrom(*this, kResponses, kind, msg) || TDialog::Respond(kind, msg);
+    return RespondFrom(*this, kResponses, kind, msg) ||
+           (kind == TResponseKind::Command && RunMenuCommand(*this, msg.Id)) || TDialog::Respond(kind, msg);
+}
+
+void TCalcWindow::LaunchProgram(const std::string& commandLine)
+{
+    const auto saved = dos::GetCwd(80);
+    SetCursor(TCursor::Wait);
+    WinExec(commandLine, SW_SHOWNORMAL);
+    if (saved)
+        dos::ChDir(*saved);
+}
+
+void TCalcWindow::BuildUserAppMenu()
+{
+    if (GetMenuState(MainMenu, Cmd::UserAppSeparator) != -1)
+        return;
+    InsertMenuSeparator(MainMenu, Cmd::AddApplication, Cmd::UserAppSeparator);
+    for (int k = 0; k < CalcConfig.AppsInUse(); ++k)
+        InsertMenu(MainMenu, Cmd::UserAppSeparator, Cmd::FirstUserApp + k, CalcConfig.AppTitleText(k));
 }
 
 TCtlColor TCalcWindow::WMCtlColor(TCtlColorKind kind)

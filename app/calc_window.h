@@ -22,6 +22,11 @@ class TCalcWindow : public TDialog, private TDisplayPort, public TCalcEngine {
     bool Respond(TResponseKind kind, TMessage& msg) override;
     TCtlColor WMCtlColor(TCtlColorKind kind) override;
 
+    // Starts a program, keeping the current directory as it was.
+    void LaunchProgram(const std::string& commandLine);
+    // Puts the user applications and their separator on the menu, unless there.
+    void BuildUserAppMenu();
+
     // Responses of the menu commands.
     void CMAlwaysOnTop(TMessage& msg);
     void CMOpenMinimized(TMessage& msg);

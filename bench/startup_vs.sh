@@ -30,7 +30,7 @@ for _ in $(seq 50); do [ -e /tmp/.X11-unix/X77 ] && break; sleep 0.1; done
 mkdir -p "$work/run" && chmod 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run" TALLYCRATE_WINDIR="$work/win" HOME="$work"
 
-programs=("$build/app/tallycrate" xcalc galculator)
+programs=("$build/main/tallycrate" xcalc galculator)
 declare -A times mems
 for run in $(seq "$runs"); do
   for i in 0 1 2; do

@@ -1,5 +1,6 @@
 // The calculator window RAVEDUD, its menu and accelerators, the About box and
 // the string table.
+#include "resources/dialog_templates.h"
 #include "resources/ids.h"
 #include "resources/program_resources.h"
 
@@ -175,7 +176,7 @@ constexpr TStringEntry kStrings[] = {
     {Str::Version, "Version 2.0"},
 };
 
-constexpr const TDialogTemplate* kDialogs[] = {&kRavedud, &kAbout};
+constexpr const TDialogTemplate* kDialogs[] = {&kRavedud, &kAbout, &kAddItemTemplate, &kDelBoxTemplate};
 constexpr const TMenuTemplate* kMenus[] = {&kRavedudMenuTemplate};
 constexpr const TAcceleratorTable* kAccelerators[] = {&kCalcAccelTable};
 

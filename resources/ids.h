@@ -27,6 +27,7 @@ inline constexpr int LastLaunch = 1131;
 
 inline constexpr int AddApplication = 1360;
 inline constexpr int DeleteApplication = 1361;
+inline constexpr int UserAppSeparator = 2500;
 inline constexpr int FirstUserApp = 2501; // 2501 to 2510
 inline constexpr int LastUserApp = 2510;
 
@@ -60,3 +61,14 @@ inline constexpr int MakerLine2 = 5;
 inline constexpr int CalcLabel = 12;
 inline constexpr int Version = 13;
 } // namespace Str
+
+// The user-application dialogs ADDITEM and DELBOX.
+namespace AddItemIds {
+inline constexpr int Title = 1641;
+inline constexpr int Command = 1642;
+inline constexpr int Directory = 1643;
+} // namespace AddItemIds
+
+namespace DelBoxIds {
+inline constexpr int Titles = 1644;
+} // namespace DelBoxIds

@@ -5,4 +5,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TC_BUILD_DIR:-$root/build}
 
 "$root/scripts/build.sh"
-exec "$build/app/tallycrate"
+exec "$build/main/tallycrate"

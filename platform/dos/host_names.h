@@ -2,7 +2,9 @@
 // name when it exists, else the first (in byte order) that differs only in case.
 // Directory listings are kept while the directory's modification time stands,
 // so a run of lookups in one large directory reads it once; the DOS layer tells
-// it of the names it creates and removes itself.
+// it of the names it creates and removes itself. (A name another program makes
+// in the very moment the program makes one in the same directory may be seen
+// only at the directory's next change.)
 #pragma once
 
 #include <optional>

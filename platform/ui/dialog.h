@@ -63,11 +63,13 @@ class TDialog {
 void DispatchChild(TDialog& window, TMessage& msg);
 void DispatchCommand(TDialog& window, TMessage& msg);
 
-// One line of a response table: a number and the member function that answers it.
+// One line of a response table: a number (or a range of numbers up to Last)
+// and the member function that answers it.
 template <class T> struct TResponse {
     TResponseKind Kind;
     int Number;
     void (T::*Handler)(TMessage&);
+    int Last = 0; // 0: Number alone
 };
 
 // Looks msg up in table and calls the member function it names; false when absent.
@@ -75,7 +77,8 @@ template <class T, std::size_t N>
 bool RespondFrom(T& self, const TResponse<T> (&table)[N], TResponseKind kind, TMessage& msg)
 {
     for (const TResponse<T>& line : table) {
-        if (line.Kind == kind && line.Number == msg.Id) {
+        const int last = line.Last ? line.Last : line.Number;
+        if (line.Kind == kind && msg.Id >= line.Number && msg.Id <= last) {
             (self.*line.Handler)(msg);
             return true;
         }

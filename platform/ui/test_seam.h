@@ -16,6 +16,8 @@ class TUiSeam {
     virtual void Beep(unsigned type) = 0;
     virtual void WinHelp(HWND owner, const std::string& file, unsigned command,
                          const std::string& keyword) = 0;
+    // A program is to be started in the host directory hostDir; true lets it start.
+    virtual bool WinExec(const std::string& commandLine, const std::string& hostDir) = 0;
     // A modal dialog's loop has started; the test acts on it and closes it.
     virtual void ModalDialogRunning(HWND dialog) = 0;
 };

@@ -39,6 +39,7 @@ HMENU GetMenu(HWND window);
 void CheckMenuItem(HMENU menu, int command, unsigned flags);
 // Inserts an item before the item with the command `before`, in whichever popup holds it.
 bool InsertMenu(HMENU menu, int before, int command, const std::string& text);
+bool InsertMenuSeparator(HMENU menu, int before, int command); // MF_SEPARATOR with a command
 bool DeleteMenu(HMENU menu, int command);
 int GetMenuState(HMENU menu, int command); // -1 when absent, else MF_CHECKED or 0
 std::string GetMenuString(HMENU menu, int command);
@@ -49,6 +50,10 @@ void MessageBeep(unsigned type);
 
 void SetCursor(TCursor cursor);
 std::string LoadString(int id, int maxChars);
+
+// Starts a program (see StartProgram); above 31 when it started. The result is
+// the caller's to ignore, as the old programs did.
+int WinExec(const std::string& commandLine, int show);
 
 // The help viewer: HELP_CONTENTS, HELP_KEY with a keyword, HELP_QUIT.
 void WinHelp(HWND owner, const std::string& file, unsigned command, const std::string& keyword);

@@ -24,6 +24,12 @@ struct THelpCall {
     std::string Keyword;
 };
 
+struct TLaunch {
+    std::string CommandLine;
+    std::string HostDir;
+    friend bool operator==(const TLaunch&, const TLaunch&) = default;
+};
+
 class TRecordingSeam : public TUiSeam {
   public:
     TRecordingSeam() { InstallUiSeam(this); }
@@ -35,6 +41,11 @@ class TRecordingSeam : public TUiSeam {
     {
         HelpCalls.push_back({file, command, keyword});
     }
+    bool WinExec(const std::string& commandLine, const std::string& hostDir) override
+    {
+        Launches.push_back({commandLine, hostDir});
+        return RunPrograms;
+    }
     void ModalDialogRunning(HWND dialog) override;
     // Queues an answer to an input dialog: the text typed and OK, or Cancel.
     void AnswerInput(const std::optional<std::string>& text);
@@ -45,4 +56,6 @@ class TRecordingSeam : public TUiSeam {
     std::vector<TMessageBoxCall> MessageBoxes;
     std::vector<unsigned> Beeps;
     std::vector<THelpCall> HelpCalls;
+    std::vector<TLaunch> Launches;
+    bool RunPrograms = false; // programs really start only when a test says so
 };

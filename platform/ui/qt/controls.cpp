@@ -40,7 +40,8 @@ QWidget* CreateButton(const TControlTemplate& control, QWidget* parent)
     QString text = QString::fromUtf8(control.Text.data(), static_cast<qsizetype>(control.Text.size()));
     auto* button = new TPushButton(parent);
     if (control.Kind == TControlKind::FaceButton) {
-        if (text.isEmpty())
+        // The standard ids show their own faces, whatever the template's text.
+        if (control.Id == 1 || control.Id == 2 || control.Id == 998)
             text = FaceButtonText(control.Id);
         const QStyle::StandardPixmap face = control.Id == 2     ? QStyle::SP_DialogCancelButton
                                             : control.Id == 998 ? QStyle::SP_DialogHelpButton
@@ -192,7 +193,7 @@ QWidget* CreateControl(const TControlTemplate& control, QWidget* parent)
         return nullptr;
     widget->setObjectName(QString("id-%1").arg(control.Id));
     QString name = Plain(control.Text);
-    if (control.Kind == TControlKind::FaceButton && name.isEmpty())
+    if (control.Kind == TControlKind::FaceButton && (control.Id == 1 || control.Id == 2 || control.Id == 998))
         name = FaceButtonText(control.Id);
     widget->setAccessibleName(name);
     widget->setGeometry(TWindow::DluX(control.X), TWindow::DluY(control.Y), TWindow::DluX(control.Width),

@@ -1,5 +1,7 @@
 #include "platform/ui/window_api.h"
 
+#include "platform/dos/dos_paths.h"
+#include "platform/system/program_start.h"
 #include "platform/ui/application.h"
 #include "platform/ui/qt/controls.h"
 #include "platform/ui/qt/help_window.h"
@@ -27,7 +29,7 @@ QAction* FindAction(const QList<QAction*>& actions, int command, QMenu** holder,
         if (action->menu()) {
             if (QAction* found = FindAction(action->menu()->actions(), command, holder, action->menu()))
                 return found;
-        } else if (!action->isSeparator() && action->data().isValid() && action->data().toInt() == command) {
+        } else if (action->data().isValid() && action->data().toInt() == command) {
             if (holder)
                 *holder = in;
             return action;
@@ -218,6 +220,19 @@ bool InsertMenu(HMENU menu, int before, int command, const std::string& text)
     return true;
 }
 
+bool InsertMenuSeparator(HMENU menu, int before, int command)
+{
+    QMenu* holder = nullptr;
+    QAction* anchor = FindMenuItem(menu, before, &holder);
+    if (!anchor || !holder)
+        return false;
+    auto* separator = new QAction(holder);
+    separator->setSeparator(true);
+    separator->setData(command);
+    holder->insertAction(anchor, separator);
+    return true;
+}
+
 bool DeleteMenu(HMENU menu, int command)
 {
     QMenu* holder = nullptr;
@@ -301,6 +316,16 @@ std::string LoadString(int id, int maxChars)
     if (!entry || maxChars <= 0)
         return "";
     return std::string(entry->Text.substr(0, static_cast<std::size_t>(maxChars)));
+}
+
+int WinExec(const std::string& commandLine, int)
+{
+    if (TUiSeam* seam = InstalledUiSeam()) {
+        const auto here = dos::Resolve(".");
+        if (!seam->WinExec(commandLine, here ? here->Host : ""))
+            return 33;
+    }
+    return StartProgram(commandLine);
 }
 
 void WinHelp(HWND owner, const std::string& file, unsigned command, const std::string& keyword)

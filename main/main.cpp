@@ -1,5 +1,6 @@
 #include "app/calc_app.h"
 #include "app/display_check.h"
+#include "main/program_commands.h"
 #include "app/single_instance.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tallycrate: %s\n", reason.c_str());
         return 1;
     }
+    RegisterProgramCommands();
     TCalcApp app(argc, argv);
     return app.Run();
 }

@@ -1,0 +1,5 @@
+#include "main/program_commands.h"
+
+#include "launcher/launcher_commands.h"
+
+void RegisterProgramCommands() { RegisterLauncherCommands(); }

@@ -1,0 +1,7 @@
+// The dialog templates of the program, one object each, gathered by ProgramResources.
+#pragma once
+
+#include "platform/ui/resource_types.h"
+
+extern const TDialogTemplate kAddItemTemplate;
+extern const TDialogTemplate kDelBoxTemplate;
