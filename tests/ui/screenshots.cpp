@@ -1,8 +1,10 @@
 // Renders the program's windows offscreen into PNG files:
 //   tc_screenshots DIR
-// The calculator in the default scheme and in "&Darth Vader", and the About box.
+// The calculator in the default scheme and in "&Darth Vader", the About box, and
+// the dialogs of the other folders.
 #include "app/calc_app.h"
 #include "app/calc_globals.h"
+#include "launcher/launcher_commands.h"
 #include "platform/ui/qt/window_widget.h"
 #include "platform/ui/window_api.h"
 #include "tests/support/recording_seam.h"
@@ -51,5 +53,17 @@ int main(int argc, char** argv)
         about->done(IDOK);
     });
     SendCommand(MainWnd, 1349);
+
+    RegisterLauncherCommands();
+    seam.ModalActions.push_back([&](HWND dialog) {
+        Save(dialog, out + "/add-application.png");
+        dialog->done(IDCANCEL);
+    });
+    SendCommand(MainWnd, 1360);
+    seam.ModalActions.push_back([&](HWND dialog) {
+        Save(dialog, out + "/delete-application.png");
+        dialog->done(IDCANCEL);
+    });
+    SendCommand(MainWnd, 1361);
     return 0;
 }

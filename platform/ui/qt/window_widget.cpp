@@ -153,6 +153,12 @@ void TWindow::BuildControl(const TControlTemplate& control)
     if (!widget)
         return;
     Controls.emplace(control.Id, widget);
+    AllControls.push_back(widget);
+    // The first control of a template lies on top, the last at the bottom, as
+    // the old dialogs stacked them: a panel listed last stays behind its buttons.
+    widget->lower();
+    if (IsStatic(widget) && !qobject_cast<QLabel*>(widget))
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int id = control.Id;
     const bool radio = control.Kind == TControlKind::RadioButton || control.Kind == TControlKind::CustomRadio;
     if (radio) {
@@ -218,7 +224,7 @@ void TWindow::ApplyColors()
     if (Menu.Bar)
         Menu.Bar->setPalette(DesktopPalette());
     const TCtlColor statics = Object->WMCtlColor(TCtlColorKind::Static);
-    for (const auto& [id, widget] : Controls) {
+    for (QWidget* widget : AllControls) {
         if (!IsStatic(widget))
             continue;
         widget->setAutoFillBackground(false); // transparent: the dialog's brush shows through

@@ -33,7 +33,8 @@ struct TWindow : public QDialog {
     std::string ClassName;
     QWidget* Client = nullptr;
     TMenu Menu;
-    std::map<int, QWidget*> Controls;
+    std::map<int, QWidget*> Controls; // the first control of each id
+    std::vector<QWidget*> AllControls;  // every control, in template order
     bool Modal = false;
     bool OwnsObject = true; // the object is deleted with the window
 
