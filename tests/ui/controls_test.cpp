@@ -31,6 +31,7 @@ constexpr TControlTemplate kControls[] = {
     {K::StaticLeft, -1, "Name", 90, 72, 30, 8},
     {K::Edit, Edit, "", 120, 70, 50, 12, CS_BORDER | CS_TABSTOP},
     {K::PushButton, GoButton, "&Go", 120, 90, 40, 14, CS_TABSTOP},
+    {K::Panel, 400, "", 2, 2, 176, 116},
 };
 
 constexpr TDialogTemplate kTemplate{"CONTROLS", 10, 10, 180, 120, "Controls", "", "", DS_SYSMENU, kControls};
@@ -153,6 +154,14 @@ TEST_F(ControlsTest, BareMnemonicPressesItsButtonUnlessTextIsTyped)
     Type("g");
     EXPECT_TRUE(dialog->Notices.empty());
     EXPECT_EQ(GetDlgItemText(window, Edit, 10), "g");
+}
+
+TEST_F(ControlsTest, PanelsListedLastLieBehindAndLetClicksThrough)
+{
+    QWidget* go = window->Control(GoButton);
+    EXPECT_EQ(window->Client->childAt(go->geometry().center()), go);
+    Click(window, GoButton);
+    EXPECT_EQ(dialog->Notices.back(), (TNotice{GoButton, BN_CLICKED}));
 }
 
 TEST_F(ControlsTest, InputDialogTakesAtMostTheBufferLessOne)
