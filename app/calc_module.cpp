@@ -49,3 +49,8 @@ void TCalcModule::TransferDisplay(int field, const char* format)
     SetDlgItemText(HWindow, field, DisplayCopy);
     ResetCalculator();
 }
+
+double TCalcModule::FieldNumber(int field)
+{
+    return ReadLeadingNumber(GetDlgItemText(HWindow, field, kDisplayReadLimit + 1));
+}

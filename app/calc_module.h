@@ -24,6 +24,8 @@ class TCalcModule : public TCalcWindow {
     std::string CalculatorDisplay();
     // Sets the calculator display to "0" and clears this object's engine.
     void ResetCalculator();
+    // The leading number of one of this window's fields (at most 18 characters); 0 for none.
+    double FieldNumber(int field);
 
     std::string ClassNameText;
     COLORREF ModuleTextColor;

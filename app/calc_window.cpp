@@ -113,8 +113,12 @@ void TCalcWindow::SetupWindow()
 
 bool TCalcWindow::Respond(TResponseKind kind, TMessage& msg)
 {
+    // The windows that other folders open belong to the calculator the command was
+    // sent to, whichever window had the focus.
+    auto* receiver = dynamic_cast<TCalcWindow*>(msg.Receiver);
     return RespondFrom(*this, kResponses, kind, msg) ||
-           (kind == TResponseKind::Command && RunMenuCommand(*this, msg.Id)) || TDialog::Respond(kind, msg);
+           (kind == TResponseKind::Command && RunMenuCommand(receiver ? *receiver : *this, msg.Id)) ||
+           TDialog::Respond(kind, msg);
 }
 
 void TCalcWindow::LaunchProgram(const std::string& commandLine)

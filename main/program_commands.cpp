@@ -1,5 +1,10 @@
 #include "main/program_commands.h"
 
+#include "finance/finance_commands.h"
 #include "launcher/launcher_commands.h"
 
-void RegisterProgramCommands() { RegisterLauncherCommands(); }
+void RegisterProgramCommands()
+{
+    RegisterLauncherCommands();
+    RegisterFinanceCommands();
+}

@@ -176,7 +176,10 @@ constexpr TStringEntry kStrings[] = {
     {Str::Version, "Version 2.0"},
 };
 
-constexpr const TDialogTemplate* kDialogs[] = {&kRavedud, &kAbout, &kAddItemTemplate, &kDelBoxTemplate};
+constexpr const TDialogTemplate* kDialogs[] = {
+    &kRavedud,          &kAbout,           &kAddItemTemplate, &kDelBoxTemplate, &kLoanPaymentTemplate,
+    &kCompoundTemplate, &kFutureTemplate, &kDeprecTemplate,
+};
 constexpr const TMenuTemplate* kMenus[] = {&kRavedudMenuTemplate};
 constexpr const TAcceleratorTable* kAccelerators[] = {&kCalcAccelTable};
 

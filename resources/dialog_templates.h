@@ -5,3 +5,7 @@
 
 extern const TDialogTemplate kAddItemTemplate;
 extern const TDialogTemplate kDelBoxTemplate;
+extern const TDialogTemplate kLoanPaymentTemplate;
+extern const TDialogTemplate kCompoundTemplate;
+extern const TDialogTemplate kFutureTemplate;
+extern const TDialogTemplate kDeprecTemplate;

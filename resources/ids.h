@@ -72,3 +72,33 @@ inline constexpr int Directory = 1643;
 namespace DelBoxIds {
 inline constexpr int Titles = 1644;
 } // namespace DelBoxIds
+
+// The financial modules LOANPAYMENT, COMPOUND, FUTURE and DEPREC.
+namespace FinanceIds {
+inline constexpr int TakeB = 98; // "&B >>", "&D >>"
+inline constexpr int TakeR = 82; // "&R >>"
+inline constexpr int TakeT = 84; // "&T >>", "&Y >>"
+inline constexpr int TakeO = 79; // "&O >>"
+inline constexpr int Go = 71;    // "&GO"
+inline constexpr int Clear = 1407;
+inline constexpr int Field1 = 1402; // principal, balance, deposit
+inline constexpr int Field2 = 1403; // rate
+inline constexpr int Field3 = 1404; // term, years
+inline constexpr int Result = 1405; // payment, ending balance, future value
+inline constexpr int CostsField = 1410;
+inline constexpr int RateField = 1411;
+inline constexpr int Annual = 1635;
+inline constexpr int SemiAnnual = 1636;
+inline constexpr int Quarterly = 1637;
+inline constexpr int Monthly = 1638;
+inline constexpr int Daily = 1639;
+inline constexpr int Continuous = 1640;
+inline constexpr int DeprecTakeValue = 1633;
+inline constexpr int DeprecTakeYears = 1634;
+inline constexpr int DeprecValue = 1428;
+inline constexpr int DeprecYears = 1629;
+inline constexpr int Schedule = 1427;
+inline constexpr int StraightLine = 1630;
+inline constexpr int DoubleDeclining = 1631;
+inline constexpr int SumOfDigits = 1632;
+} // namespace FinanceIds

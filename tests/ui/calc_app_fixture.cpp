@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QRadioButton>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -105,7 +106,9 @@ void TCalcAppTest::Click(TWindow* window, int id)
 {
     auto* button = qobject_cast<QAbstractButton*>(Control(window, id));
     ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
+    // A radio button takes clicks on its mark and its text, not on the blank beyond.
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {}, radio ? QPoint(6, button->height() / 2) : button->rect().center());
 }
 
 std::string TCalcAppTest::ConfigBytes(std::size_t at, std::size_t count) const

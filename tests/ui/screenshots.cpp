@@ -4,6 +4,7 @@
 // the dialogs of the other folders.
 #include "app/calc_app.h"
 #include "app/calc_globals.h"
+#include "finance/finance_commands.h"
 #include "launcher/launcher_commands.h"
 #include "platform/ui/qt/window_widget.h"
 #include "platform/ui/window_api.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <cstdlib>
 #include <cstdio>
@@ -65,5 +67,23 @@ int main(int argc, char** argv)
         dialog->done(IDCANCEL);
     });
     SendCommand(MainWnd, 1361);
+
+    RegisterFinanceCommands();
+    const auto feed = [&](const char* number, int button) {
+        SetDlgItemText(MainWnd, 27, number);
+        if (auto* push = LiveWindows().back()->findChild<QPushButton*>(QString("id-%1").arg(button)))
+            push->click();
+    };
+    const auto open = [&](int command, std::vector<std::pair<const char*, int>> inputs, const QString& name) {
+        SendCommand(MainWnd, command);
+        for (const auto& [number, button] : inputs)
+            feed(number, button);
+        feed("0", 71); // "&GO"
+        Save(LiveWindows().back(), out + "/" + name + ".png");
+    };
+    open(1350, {{"10000", 98}, {"8", 82}, {"360", 84}, {"500", 79}}, "loan-payment");
+    open(1357, {{"1000", 98}, {"7", 82}, {"10", 84}}, "compound-interest");
+    open(1358, {{"100", 98}, {"6", 82}, {"10", 84}}, "future-value");
+    open(1356, {{"10000", 1633}, {"20", 1634}}, "depreciation");
     return 0;
 }

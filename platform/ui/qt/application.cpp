@@ -97,8 +97,11 @@ TWindow* CreateWindowFor(TDialog* object, bool modal)
         object->GetWindowClass(wndClass);
         classes[className] = wndClass;
     }
-    QWidget* parent = object->Parent ? object->Parent->HWindow : nullptr;
+    TWindow* parent = object->Parent ? object->Parent->HWindow : nullptr;
     auto* window = new TWindow(object, *dialog, parent);
+    // A dialog's position counts from its owner's client area.
+    if (parent)
+        window->move(parent->Client->mapToGlobal(QPoint(TWindow::DluX(dialog->X), TWindow::DluY(dialog->Y))));
     window->ClassName = object->GetClassName();
     window->Modal = modal;
     window->OwnsObject = !modal;

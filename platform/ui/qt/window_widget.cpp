@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -225,6 +226,9 @@ void TWindow::ApplyColors()
         Menu.Bar->setPalette(DesktopPalette());
     const TCtlColor statics = Object->WMCtlColor(TCtlColorKind::Static);
     for (QWidget* widget : AllControls) {
+        // Radio buttons have no face of their own: their text is drawn as a static's.
+        if (qobject_cast<QRadioButton*>(widget) && !statics.Default && statics.HasTextColor)
+            SetTextColor(widget, statics.Text);
         if (!IsStatic(widget))
             continue;
         widget->setAutoFillBackground(false); // transparent: the dialog's brush shows through
