@@ -48,3 +48,19 @@ double ReadLeadingNumber(const std::string& text)
 {
     return strtod_l(text.c_str(), nullptr, CLocale());
 }
+
+std::int16_t ReadLeadingInt16(const std::string& text)
+{
+    std::size_t at = text.find_first_not_of(" \t\n\r\f\v");
+    if (at == std::string::npos)
+        return 0;
+    const bool negative = text[at] == '-';
+    if (text[at] == '-' || text[at] == '+')
+        ++at;
+    std::uint16_t value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        value = static_cast<std::uint16_t>(value * 10 + (text[at] - '0'));
+    if (negative)
+        value = static_cast<std::uint16_t>(-value);
+    return static_cast<std::int16_t>(value);
+}

@@ -73,7 +73,7 @@ void TDeprecWindow::ShowSchedule(TDepreciation method)
     ValueText = GetDlgItemText(HWindow, DeprecValue, kDisplayReadLimit + 1);
     YearsText = GetDlgItemText(HWindow, DeprecYears, kDisplayReadLimit + 1);
     const auto value = static_cast<float>(ReadLeadingNumber(ValueText));
-    const std::int16_t years = LeadingYears(YearsText);
+    const std::int16_t years = ReadLeadingInt16(YearsText);
     if (!(value > 0) || years <= 0) {
         MessageBeep(0);
         MessageBox(HWindow, "Value Must Be > 0", "Error", MB_ICONASTERISK);

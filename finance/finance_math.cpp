@@ -8,10 +8,6 @@
 
 namespace {
 
-// A 16-bit whole number as the old runtime's integer reading gave it: digits
-// beyond its range wrap.
-std::int16_t Wrap16(long long value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
-
 // Passes after which a rate that has not settled is given up.
 constexpr int kMaxPasses = 10000;
 
@@ -108,9 +104,4 @@ std::vector<std::string> DepreciationSchedule(TDepreciation method, float value,
                                 static_cast<double>(value)));
     }
     return lines;
-}
-
-std::int16_t LeadingYears(const std::string& text)
-{
-    return Wrap16(std::strtoll(text.c_str(), nullptr, 10));
 }

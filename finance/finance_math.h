@@ -40,6 +40,3 @@ enum class TDepreciation { StraightLine, DoubleDecliningBalance, SumOfYearsDigit
 // The schedule's lines, year 1 to years:
 //   "Year:  1   Deprec: 333.33   Curr Val:  666.67"
 std::vector<std::string> DepreciationSchedule(TDepreciation method, float value, std::int16_t years);
-// The number of years as the window reads its text: the leading whole number,
-// as a 16-bit integer ("5.7" gives 5).
-std::int16_t LeadingYears(const std::string& text);

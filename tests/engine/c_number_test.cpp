@@ -36,4 +36,14 @@ TEST(FormatC, LongResultsAreNotCut)
     EXPECT_EQ(FormatC("%0.10f", -1e308).size(), 310u + 11u);
 }
 
+TEST(ReadLeadingInt16, LeadingWholeNumberIn16Bits)
+{
+    const std::pair<const char*, int> cases[] = {{"5.7", 5}, {" 12", 12}, {"-3", -3}, {"", 0}, {"Error", 0},
+                                                 {"+4x", 4}, {"70000", 4464}, {" 212 Degrees", 212}, {"-32768", -32768}};
+    for (const auto& [text, years] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadLeadingInt16(text), years);
+    }
+}
+
 } // namespace

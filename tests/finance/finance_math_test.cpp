@@ -155,14 +155,4 @@ TEST(Depreciation, BadInputGivesNoLinesAndLongSchedulesWork)
     EXPECT_EQ(DepreciationSchedule(TDepreciation::StraightLine, 1000, 32767).size(), 32767u);
 }
 
-TEST(Depreciation, YearsAreTheLeadingWholeNumber)
-{
-    const std::pair<const char*, int> cases[] = {{"5.7", 5}, {" 12", 12}, {"-3", -3}, {"", 0}, {"Error", 0},
-                                                 {"+4x", 4}, {"70000", 4464}};
-    for (const auto& [text, years] : cases) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(LeadingYears(text), years);
-    }
-}
-
 } // namespace
