@@ -1,5 +1,6 @@
 #include "main/program_commands.h"
 
+#include "convert/convert_commands.h"
 #include "finance/finance_commands.h"
 #include "launcher/launcher_commands.h"
 
@@ -7,4 +8,5 @@ void RegisterProgramCommands()
 {
     RegisterLauncherCommands();
     RegisterFinanceCommands();
+    RegisterConvertCommands();
 }

@@ -178,7 +178,8 @@ constexpr TStringEntry kStrings[] = {
 
 constexpr const TDialogTemplate* kDialogs[] = {
     &kRavedud,          &kAbout,           &kAddItemTemplate, &kDelBoxTemplate, &kLoanPaymentTemplate,
-    &kCompoundTemplate, &kFutureTemplate, &kDeprecTemplate,
+    &kCompoundTemplate, &kFutureTemplate, &kDeprecTemplate, &kConvertTemplate,  &kTemperTemplate,
+    &kMetricTemplate,
 };
 constexpr const TMenuTemplate* kMenus[] = {&kRavedudMenuTemplate};
 constexpr const TAcceleratorTable* kAccelerators[] = {&kCalcAccelTable};

@@ -9,3 +9,6 @@ extern const TDialogTemplate kLoanPaymentTemplate;
 extern const TDialogTemplate kCompoundTemplate;
 extern const TDialogTemplate kFutureTemplate;
 extern const TDialogTemplate kDeprecTemplate;
+extern const TDialogTemplate kConvertTemplate;
+extern const TDialogTemplate kTemperTemplate;
+extern const TDialogTemplate kMetricTemplate;

@@ -102,3 +102,25 @@ inline constexpr int StraightLine = 1630;
 inline constexpr int DoubleDeclining = 1631;
 inline constexpr int SumOfDigits = 1632;
 } // namespace FinanceIds
+
+// The converters CONVERT, TEMPER and METRIC.
+namespace ConvertIds {
+inline constexpr int Decimal = 1412;
+inline constexpr int Hex = 1413;
+inline constexpr int Binary = 1414;
+inline constexpr int Octal = 1415;
+inline constexpr int Clear = 1407;
+inline constexpr int Convert = 1416;
+inline constexpr int FromDecimal = 1417;
+inline constexpr int FromHex = 1418;
+inline constexpr int FromBinary = 1419;
+inline constexpr int FromOctal = 1420;
+inline constexpr int Fahrenheit = 1421;
+inline constexpr int Celsius = 1422;
+inline constexpr int ToFahrenheit = 1423;
+inline constexpr int ToCelsius = 1424;
+inline constexpr int TakeFahrenheit = 1425;
+inline constexpr int TakeCelsius = 1426;
+inline constexpr int MetricNumber = 1522;
+inline constexpr int StandardNumber = 1523;
+} // namespace ConvertIds

@@ -4,6 +4,7 @@
 // the dialogs of the other folders.
 #include "app/calc_app.h"
 #include "app/calc_globals.h"
+#include "convert/convert_commands.h"
 #include "finance/finance_commands.h"
 #include "launcher/launcher_commands.h"
 #include "platform/ui/qt/window_widget.h"
@@ -85,5 +86,17 @@ int main(int argc, char** argv)
     open(1357, {{"1000", 98}, {"7", 82}, {"10", 84}}, "compound-interest");
     open(1358, {{"100", 98}, {"6", 82}, {"10", 84}}, "future-value");
     open(1356, {{"10000", 1633}, {"20", 1634}}, "depreciation");
+
+    RegisterConvertCommands();
+    SendCommand(MainWnd, 1352);
+    feed("255", 1416);
+    Save(LiveWindows().back(), out + "/number-conversions.png");
+    SendCommand(MainWnd, 1353);
+    feed("212", 1425);
+    feed("0", 1416);
+    Save(LiveWindows().back(), out + "/temperature.png");
+    SendCommand(MainWnd, 1354);
+    feed("3", 1416);
+    Save(LiveWindows().back(), out + "/metric-standard.png");
     return 0;
 }

@@ -61,6 +61,14 @@ QWidget* CreateEdit(const TControlTemplate& control, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(control.Style & CS_READONLY);
     edit->setEnabled(!(control.Style & CS_DISABLED));
+    if (control.Style & CS_DISABLED) {
+        // Result fields are disabled so nobody types into them, yet they must read
+        // well: a white field with dark grey text, as the old disabled edits had.
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+        edit->setPalette(palette);
+    }
     if (control.Style & CS_RIGHT)
         edit->setAlignment(Qt::AlignRight);
     if (control.Style & CS_UPPERCASE)
