@@ -1,6 +1,7 @@
 #include "main/program_commands.h"
 
 #include "convert/convert_commands.h"
+#include "filetools/filetools_commands.h"
 #include "finance/finance_commands.h"
 #include "launcher/launcher_commands.h"
 
@@ -9,4 +10,5 @@ void RegisterProgramCommands()
     RegisterLauncherCommands();
     RegisterFinanceCommands();
     RegisterConvertCommands();
+    RegisterFileToolsCommands();
 }

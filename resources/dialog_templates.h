@@ -12,3 +12,5 @@ extern const TDialogTemplate kDeprecTemplate;
 extern const TDialogTemplate kConvertTemplate;
 extern const TDialogTemplate kTemperTemplate;
 extern const TDialogTemplate kMetricTemplate;
+extern const TDialogTemplate kDirTemplate;
+extern const TDialogTemplate kFindTemplate;

@@ -124,3 +124,22 @@ inline constexpr int TakeCelsius = 1426;
 inline constexpr int MetricNumber = 1522;
 inline constexpr int StandardNumber = 1523;
 } // namespace ConvertIds
+
+// File maintenance TCDIR.
+namespace DirIds {
+inline constexpr int Files = 3501;
+inline constexpr int Delete = 3502;
+inline constexpr int Copy = 3503;
+inline constexpr int Rename = 3504;
+inline constexpr int MakeDir = 3506;
+inline constexpr int RemoveDir = 3507;
+inline constexpr int Path = 3510;
+} // namespace DirIds
+
+// File locater TCFIND.
+namespace FindIds {
+inline constexpr int Drives = 3800;
+inline constexpr int Results = 3801;
+inline constexpr int FileSpec = 3802;
+inline constexpr int Total = 3803;
+} // namespace FindIds

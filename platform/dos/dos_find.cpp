@@ -98,7 +98,7 @@ bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry)
     return true;
 }
 
-int FindFirst(const std::string& pattern, unsigned attrib, TFindRecord& record)
+int FindFirst(const std::string& pattern, unsigned attrib, TFindRecord& record, TFindDetail detail)
 {
     record.Found.clear();
     record.Next = 0;
@@ -106,27 +106,31 @@ int FindFirst(const std::string& pattern, unsigned attrib, TFindRecord& record)
     const auto dir = Resolve(dirPart.empty() ? "." : dirPart);
     if (!dir || !dir->Exists || namePattern.empty())
         return -1;
-
-    std::vector<std::string> names;
-    if (DIR* handle = opendir(dir->Host.c_str())) {
-        while (const dirent* entry = readdir(handle))
-            names.emplace_back(entry->d_name);
-        closedir(handle);
-    } else {
+    DIR* handle = opendir(dir->Host.c_str());
+    if (handle == nullptr)
         return -1;
-    }
     const bool atRoot = dir->Components.empty();
-    for (const std::string& name : names) {
-        if (atRoot && (name == "." || name == ".."))
-            continue; // a DOS root has neither
+    const std::string prefix = dir->Host == "/" ? "" : dir->Host;
+    while (const dirent* found = readdir(handle)) {
         TFindEntry entry;
-        entry.Name = name;
-        const std::string host = (dir->Host == "/" ? "" : dir->Host) + "/" + name;
-        if (!DescribeHostFile(host, entry) || !Wanted(entry, attrib) ||
-            !WildcardMatch(namePattern, name))
+        entry.Name = found->d_name;
+        if (atRoot && (entry.Name == "." || entry.Name == ".."))
+            continue; // a DOS root has neither
+        if (!WildcardMatch(namePattern, entry.Name))
             continue;
-        record.Found.push_back(std::move(entry));
+        const bool known = found->d_type == DT_DIR || found->d_type == DT_REG;
+        if (detail == TFindDetail::Full || !known) {
+            if (!DescribeHostFile(prefix + "/" + entry.Name, entry))
+                continue;
+        } else {
+            entry.Attrib = found->d_type == DT_DIR ? FA_DIREC : FA_ARCH;
+            if (entry.Name.size() > 1 && entry.Name.front() == '.' && entry.Name != "..")
+                entry.Attrib |= FA_HIDDEN;
+        }
+        if (Wanted(entry, attrib))
+            record.Found.push_back(std::move(entry));
     }
+    closedir(handle);
     std::sort(record.Found.begin(), record.Found.end(),
               [](const TFindEntry& a, const TFindEntry& b) { return a.Name < b.Name; });
     return FindNext(record);

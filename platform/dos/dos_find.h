@@ -30,16 +30,22 @@ struct TFindEntry {
     bool IsLink = false;         // reached through a symbolic link
 };
 
+// Full: every field of the record. KindsOnly: the name and the directory,
+// hidden and link bits, without the cost of reading each entry's stamp and size
+// (a walk that only looks for subdirectories wants no more).
+enum class TFindDetail { Full, KindsOnly };
+
 class TFindRecord : public TFindEntry {
   private:
-    friend int FindFirst(const std::string&, unsigned, TFindRecord&);
+    friend int FindFirst(const std::string&, unsigned, TFindRecord&, TFindDetail);
     friend int FindNext(TFindRecord&);
     std::vector<TFindEntry> Found;
     std::size_t Next = 0;
 };
 
 // 0 and the first match in record, or -1 when nothing matches.
-int FindFirst(const std::string& pattern, unsigned attrib, TFindRecord& record);
+int FindFirst(const std::string& pattern, unsigned attrib, TFindRecord& record,
+              TFindDetail detail = TFindDetail::Full);
 // 0 and the next match, or -1 when the search is done.
 int FindNext(TFindRecord& record);
 

@@ -1,0 +1,34 @@
+#include "filetools/filetools_commands.h"
+
+#include "app/menu_commands.h"
+#include "filetools/dir_window.h"
+#include "filetools/find_window.h"
+#include "platform/dos/dos_paths.h"
+#include "platform/ui/application.h"
+#include "resources/ids.h"
+
+namespace {
+
+void OpenDirectoryStuff(TCalcWindow& calculator, int)
+{
+    if (TApplication* app = GetApplication())
+        app->MakeWindow(new TDirWindow(&calculator, "tcdir"));
+}
+
+// Restores the directory, not the drive, as the old command did.
+void OpenFileLocater(TCalcWindow& calculator, int)
+{
+    const auto noted = dos::GetCwd(80);
+    if (TApplication* app = GetApplication())
+        app->ExecDialog(new TFindWindow(&calculator, "Tcfind"));
+    if (noted)
+        dos::ChDir(*noted);
+}
+
+} // namespace
+
+void RegisterFileToolsCommands()
+{
+    RegisterMenuCommands(Cmd::DirectoryStuff, Cmd::DirectoryStuff, OpenDirectoryStuff);
+    RegisterMenuCommands(Cmd::FileLocater, Cmd::FileLocater, OpenFileLocater);
+}
