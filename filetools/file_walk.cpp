@@ -45,26 +45,31 @@ struct TWalk {
     const TWalkSink& Sink;
     int Found = 0;
 
-    void Directory()
+    // A directory on the device of its parent is on the parent's file system:
+    // only a mount point needs a look at what file system it is.
+    void Directory(unsigned long parentDevice)
     {
-        std::string path = CurrentPath();
+        const std::string path = CurrentPath();
         dos::TFindRecord match;
-        for (int more = dos::FindFirst(Spec, kFileMask, match); more == 0; more = dos::FindNext(match)) {
+        const bool any = dos::FindFirst(Spec, kFileMask, match) == 0;
+        if (match.DirectoryDevice == 0 ||
+            (match.DirectoryDevice != parentDevice && IsPseudoFileSystem(dos::CurrentHostDir())))
+            return; // not read, or no files of the user: never searched in its parent's place
+        for (bool more = any; more; more = dos::FindNext(match) == 0) {
             ++Found;
             if (Sink.Found)
                 Sink.Found(FoundLine(match, path));
         }
+        const dos::TSavedCurDirs here;
         dos::TFindRecord sub;
-        for (int more = dos::FindFirst("*.*", kDirectoryMask, sub, dos::TFindDetail::KindsOnly); more == 0;
+        for (int more = dos::FindFirst("*.*", kDirectoryMask, sub, dos::TFindDetail::Subdirectories); more == 0;
              more = dos::FindNext(sub)) {
-            if (!(sub.Attrib & dos::FA_DIREC) || sub.Name.front() == '.' || sub.IsLink)
-                continue;
-            const std::string subPath = path + (path.size() == 3 ? "" : "\\") + sub.Name;
-            const auto host = dos::Resolve(subPath);
-            if (!host || IsPseudoFileSystem(host->Host) || dos::ChDir(subPath) != 0)
-                continue; // not entered: never searched in its parent's place
-            Directory();
-            dos::ChDir(path);
+            if (!(sub.Attrib & dos::FA_DIREC) || sub.Name.front() == '.' || sub.IsLink ||
+                sub.Name.find_first_of("\\/") != std::string::npos)
+                continue; // a name no DOS path can spell cannot be entered
+            dos::EnterListedSubdirectory(sub.Name);
+            Directory(match.DirectoryDevice);
+            here.Restore();
         }
         if (Sink.DirectoryDone)
             Sink.DirectoryDone(Found);
@@ -102,6 +107,6 @@ std::string FoundLine(const dos::TFindEntry& entry, const std::string& path)
 int SearchDirectory(const std::string& fileSpec, const TWalkSink& sink)
 {
     TWalk walk{fileSpec, sink};
-    walk.Directory();
+    walk.Directory(0); // device 0 holds nothing: the start is looked at as a mount point
     return walk.Found;
 }

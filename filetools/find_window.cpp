@@ -79,6 +79,8 @@ void TFindWindow::Search(TMessage&)
         TWalkSink sink;
         sink.Found = [this](const std::string& line) { ListAddString(HWindow, Results, line); };
         sink.DirectoryDone = [this](int found) {
+            if (found == FoundCount && found != 0)
+                return; // the label says so already
             FoundCount = found;
             SetDlgItemText(HWindow, Total, std::to_string(found));
         };

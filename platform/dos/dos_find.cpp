@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
+#include <string_view>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,30 +17,93 @@ namespace dos {
 
 namespace {
 
-char Fold(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
-bool GlobMatch(const char* p, const char* n)
+bool GlobMatch(std::string_view pattern, std::string_view name)
 {
     // Iterative match with one backtrack point for the last "*".
-    const char* star = nullptr;
-    const char* resume = nullptr;
-    while (*n) {
-        if (*p == '*') {
+    std::size_t p = 0;
+    std::size_t n = 0;
+    std::size_t star = std::string_view::npos;
+    std::size_t resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
             star = p++;
             resume = n;
-        } else if (*p == '?' || (*p && Fold(*p) == Fold(*n))) {
+        } else if (p < pattern.size() && (pattern[p] == '?' || Fold(pattern[p]) == Fold(name[n]))) {
             ++p;
             ++n;
-        } else if (star) {
+        } else if (star != std::string_view::npos) {
             p = star + 1;
             n = ++resume;
         } else {
             return false;
         }
     }
-    while (*p == '*')
+    while (p < pattern.size() && pattern[p] == '*')
         ++p;
-    return *p == '\0';
+    return p == pattern.size();
+}
+
+// One entry of a listing: its name lies in the listing's Names.
+struct TListed {
+    std::uint32_t Offset;
+    std::uint16_t Length;
+    unsigned char Type;
+};
+
+// The names of one directory in byte order, kept for the next search of the
+// same directory while it is unchanged: a walk searches each directory twice
+// (its files, then its subdirectories).
+struct TListing {
+    std::string Host;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    timespec Modified{};
+    std::string Names;
+    std::vector<TListed> Entries;
+
+    std::string_view Name(const TListed& entry) const { return {Names.data() + entry.Offset, entry.Length}; }
+};
+
+// reuse: the caller takes the listing of the directory searched just before,
+// unchanged, without a look at the disk (a walk's second search of a directory).
+const TListing* ReadDirectory(const std::string& host, bool reuse)
+{
+    static TListing last;
+    if (reuse && last.Host == host)
+        return &last;
+    const int fd = open(host.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info{};
+    if (fstat(fd, &info) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    if (last.Host == host && last.Device == info.st_dev && last.Inode == info.st_ino &&
+        last.Modified.tv_sec == info.st_mtim.tv_sec && last.Modified.tv_nsec == info.st_mtim.tv_nsec) {
+        close(fd);
+        return &last;
+    }
+    last = TListing{host, info.st_dev, info.st_ino, info.st_mtim, {}, {}};
+    last.Entries.reserve(64);
+    alignas(8) char buffer[32768];
+    for (;;) {
+        const long got = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::size_t length = std::strlen(entry->d_name);
+            last.Entries.push_back({static_cast<std::uint32_t>(last.Names.size()), static_cast<std::uint16_t>(length),
+                                    entry->d_type});
+            last.Names.append(entry->d_name, length);
+            at += entry->d_reclen;
+        }
+    }
+    close(fd);
+    return &last;
 }
 
 bool Wanted(const TFindEntry& entry, unsigned mask)
@@ -56,17 +123,17 @@ std::pair<std::string, std::string> SplitPattern(const std::string& pattern)
 
 } // namespace
 
-bool WildcardMatch(const std::string& pattern, const std::string& name)
+bool WildcardMatch(const std::string& pattern, std::string_view name)
 {
     if (pattern == "*.*" || pattern == "*")
         return true;
-    const bool hasPoint = name.find('.') != std::string::npos;
-    if (pattern.size() >= 2 && pattern.ends_with(".*") && !hasPoint &&
-        GlobMatch(pattern.substr(0, pattern.size() - 2).c_str(), name.c_str()))
+    const std::string_view glob = pattern;
+    const bool hasPoint = name.find('.') != std::string_view::npos;
+    if (glob.size() >= 2 && glob.ends_with(".*") && !hasPoint && GlobMatch(glob.substr(0, glob.size() - 2), name))
         return true;
-    if (pattern.size() >= 2 && pattern.back() == '.' && pattern != "..")
-        return !hasPoint && GlobMatch(pattern.substr(0, pattern.size() - 1).c_str(), name.c_str());
-    return GlobMatch(pattern.c_str(), name.c_str());
+    if (glob.size() >= 2 && glob.back() == '.' && glob != "..")
+        return !hasPoint && GlobMatch(glob.substr(0, glob.size() - 1), name);
+    return GlobMatch(glob, name);
 }
 
 bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry)
@@ -102,35 +169,51 @@ int FindFirst(const std::string& pattern, unsigned attrib, TFindRecord& record, 
 {
     record.Found.clear();
     record.Next = 0;
+    record.DirectoryDevice = 0;
     const auto [dirPart, namePattern] = SplitPattern(pattern);
-    const auto dir = Resolve(dirPart.empty() ? "." : dirPart);
-    if (!dir || !dir->Exists || namePattern.empty())
+    if (namePattern.empty())
         return -1;
-    DIR* handle = opendir(dir->Host.c_str());
-    if (handle == nullptr)
+    std::string host;
+    bool atRoot = false;
+    if (dirPart.empty()) {
+        host = CurrentHostDir();
+        atRoot = GetCurDir(0).empty();
+    } else {
+        const auto dir = Resolve(dirPart);
+        if (!dir || !dir->Exists)
+            return -1;
+        host = dir->Host;
+        atRoot = dir->Components.empty();
+    }
+    const bool subdirectories = detail == TFindDetail::Subdirectories;
+    const TListing* listing = ReadDirectory(host, subdirectories);
+    if (!listing)
         return -1;
-    const bool atRoot = dir->Components.empty();
-    const std::string prefix = dir->Host == "/" ? "" : dir->Host;
-    while (const dirent* found = readdir(handle)) {
-        TFindEntry entry;
-        entry.Name = found->d_name;
-        if (atRoot && (entry.Name == "." || entry.Name == ".."))
+    record.DirectoryDevice = listing->Device;
+    const std::string prefix = host == "/" ? "" : host;
+    for (const TListed& found : listing->Entries) {
+        const std::string_view name = listing->Name(found);
+        if (atRoot && (name == "." || name == ".."))
             continue; // a DOS root has neither
-        if (!WildcardMatch(namePattern, entry.Name))
+        if (subdirectories && found.Type != DT_DIR && found.Type != DT_UNKNOWN)
             continue;
-        const bool known = found->d_type == DT_DIR || found->d_type == DT_REG;
-        if (detail == TFindDetail::Full || !known) {
+        if (!WildcardMatch(namePattern, name))
+            continue;
+        TFindEntry entry;
+        entry.Name = name;
+        if (!subdirectories || found.Type == DT_UNKNOWN) {
             if (!DescribeHostFile(prefix + "/" + entry.Name, entry))
                 continue;
+            if (subdirectories && (entry.IsLink || !(entry.Attrib & FA_DIREC)))
+                continue;
         } else {
-            entry.Attrib = found->d_type == DT_DIR ? FA_DIREC : FA_ARCH;
+            entry.Attrib = FA_DIREC;
             if (entry.Name.size() > 1 && entry.Name.front() == '.' && entry.Name != "..")
                 entry.Attrib |= FA_HIDDEN;
         }
         if (Wanted(entry, attrib))
             record.Found.push_back(std::move(entry));
     }
-    closedir(handle);
     std::sort(record.Found.begin(), record.Found.end(),
               [](const TFindEntry& a, const TFindEntry& b) { return a.Name < b.Name; });
     return FindNext(record);

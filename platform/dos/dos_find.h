@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dos {
@@ -30,12 +31,16 @@ struct TFindEntry {
     bool IsLink = false;         // reached through a symbolic link
 };
 
-// Full: every field of the record. KindsOnly: the name and the directory,
-// hidden and link bits, without the cost of reading each entry's stamp and size
-// (a walk that only looks for subdirectories wants no more).
-enum class TFindDetail { Full, KindsOnly };
+// Full: every match with every field of the record. Subdirectories: only the
+// subdirectories among the matches (never a symbolic link), with their name and
+// attributes but no stamp or size, taking a directory just searched as it was
+// then: what a walk of a tree needs, without reading every entry.
+enum class TFindDetail { Full, Subdirectories };
 
 class TFindRecord : public TFindEntry {
+  public:
+    unsigned long DirectoryDevice = 0; // the device that holds the directory searched
+
   private:
     friend int FindFirst(const std::string&, unsigned, TFindRecord&, TFindDetail);
     friend int FindNext(TFindRecord&);
@@ -51,7 +56,7 @@ int FindNext(TFindRecord& record);
 
 // DOS wildcard match without regard to case: "*" any run, "?" one character;
 // "NAME.*" also matches "NAME", "NAME." matches only names without a point.
-bool WildcardMatch(const std::string& pattern, const std::string& name);
+bool WildcardMatch(const std::string& pattern, std::string_view name);
 
 // Attributes and stamp of a host file; false when it cannot be read.
 bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry);

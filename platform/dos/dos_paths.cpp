@@ -159,11 +159,23 @@ std::optional<std::string> GetCwd(std::size_t bufferSize)
 
 int ChDir(const std::string& path)
 {
+    unsigned long device = 0;
+    return ChDir(path, device);
+}
+
+int ChDir(const std::string& path, unsigned long& device)
+{
     const auto resolved = Resolve(path);
-    struct stat info{};
-    if (!resolved || !resolved->Exists || stat(resolved->Host.c_str(), &info) != 0 ||
-        !S_ISDIR(info.st_mode))
+    if (!resolved || !resolved->Exists)
         return -1;
+    struct stat info{};
+    info.st_mode = resolved->Mode;
+    info.st_dev = resolved->Device;
+    if (S_ISLNK(info.st_mode) && stat(resolved->Host.c_str(), &info) != 0)
+        return -1;
+    if (!S_ISDIR(info.st_mode))
+        return -1;
+    device = info.st_dev;
     State().CurDirs[resolved->Drive] = resolved->Components;
     return 0;
 }
@@ -198,6 +210,8 @@ std::optional<TResolvedPath> Resolve(const std::string& dosPath)
     struct stat info{};
     result.Host = JoinHost(drive->Root, result.Components);
     result.Exists = lstat(result.Host.c_str(), &info) == 0;
+    result.Mode = info.st_mode;
+    result.Device = info.st_dev;
     if (result.Exists)
         return result;
     auto& parts = result.Components;
@@ -220,8 +234,33 @@ std::optional<TResolvedPath> Resolve(const std::string& dosPath)
     if (renamed) {
         result.Host = JoinHost(drive->Root, parts);
         result.Exists = lstat(result.Host.c_str(), &info) == 0;
+        result.Mode = result.Exists ? info.st_mode : 0;
+        result.Device = result.Exists ? info.st_dev : 0;
     }
     return result;
+}
+
+void EnterListedSubdirectory(const std::string& name)
+{
+    TDosState& state = State();
+    state.CurDirs[state.Current].push_back(name);
+}
+
+TSavedCurDirs::TSavedCurDirs() : Drive(State().Current), Components(State().CurDirs[State().Current]) {}
+
+TSavedCurDirs::~TSavedCurDirs() = default;
+
+void TSavedCurDirs::Restore() const
+{
+    State().Current = Drive;
+    State().CurDirs[Drive] = Components;
+}
+
+std::string CurrentHostDir()
+{
+    TDosState& state = State();
+    const TDrive* drive = FindDrive(state, state.Current);
+    return drive ? JoinHost(drive->Root, state.CurDirs[state.Current]) : "/";
 }
 
 std::optional<std::string> DosPathOfHost(const std::string& hostPath)

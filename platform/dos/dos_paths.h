@@ -33,16 +33,39 @@ std::string GetCurDir(int drive);
 std::optional<std::string> GetCwd(std::size_t bufferSize);
 // A drive letter in path changes that drive's directory, not the current drive.
 int ChDir(const std::string& path); // 0, or -1 when no such directory
+// The same, telling the device that holds the new current directory.
+int ChDir(const std::string& path, unsigned long& device);
+
+// Makes the subdirectory name of the current directory current, taking the
+// caller's word that it exists (a walk has just listed it).
+void EnterListedSubdirectory(const std::string& name);
+
+// The current drive and its directory, to be put back as they were without a
+// look at the disk (a walk that went down one level and comes back).
+class TSavedCurDirs {
+  public:
+    TSavedCurDirs();
+    ~TSavedCurDirs();
+    void Restore() const;
+
+  private:
+    int Drive;
+    std::vector<std::string> Components;
+};
 
 struct TResolvedPath {
     int Drive = 0;
     std::vector<std::string> Components; // host names where they exist, else as given
     std::string Host;                    // absolute host path
     bool Exists = false;                 // every component was found
+    unsigned Mode = 0;                   // what lstat said of it, when it exists
+    unsigned long Device = 0;
     std::string Dos() const;             // "C:\\DATA\\BOOK.DOC"
 };
 // Nothing for an unknown drive.
 std::optional<TResolvedPath> Resolve(const std::string& dosPath);
+// The host path of the current directory of the current drive, without a look at the disk.
+std::string CurrentHostDir();
 // "Z:\\tmp\\x" for "/tmp/x" with the default table; nothing when no drive holds it.
 std::optional<std::string> DosPathOfHost(const std::string& hostPath);
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Folded(const std::string& text)
+} // namespace
+
+std::string FoldedListKey(const std::string& text)
 {
     std::string folded = text;
     for (char& c : folded)
@@ -16,13 +18,11 @@ std::string Folded(const std::string& text)
     return folded;
 }
 
-} // namespace
-
 int SortedInsertIndex(const std::vector<std::string>& items, const std::string& text)
 {
-    const std::string key = Folded(text);
+    const std::string key = FoldedListKey(text);
     const auto at = std::find_if(items.begin(), items.end(),
-                                 [&](const std::string& item) { return Folded(item) > key; });
+                                 [&](const std::string& item) { return FoldedListKey(item) > key; });
     return static_cast<int>(at - items.begin());
 }
 
@@ -31,11 +31,11 @@ int FindListItem(const std::vector<std::string>& items, int start, const std::st
     const int count = static_cast<int>(items.size());
     if (count == 0)
         return LB_ERR;
-    const std::string key = Folded(text);
+    const std::string key = FoldedListKey(text);
     const int first = (start < 0 || start >= count) ? 0 : start + 1;
     for (int step = 0; step < count; ++step) {
         const int i = (first + step) % count;
-        const std::string item = Folded(items[static_cast<std::size_t>(i)]);
+        const std::string item = FoldedListKey(items[static_cast<std::size_t>(i)]);
         if (exact ? item == key : item.compare(0, key.size(), key) == 0)
             return i;
     }

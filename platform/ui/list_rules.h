@@ -13,6 +13,8 @@ inline constexpr int LB_ERR = -1;
 // Attribute flags of LB_DIR beyond the file attributes.
 enum : unsigned { DDL_DRIVES = 0x4000 };
 
+// The key by which sorted lists order their items: the text without regard to case.
+std::string FoldedListKey(const std::string& text);
 // Where a sorted list puts text.
 int SortedInsertIndex(const std::vector<std::string>& items, const std::string& text);
 // LB_FINDSTRING (exact false) or LB_FINDSTRINGEXACT (exact true); LB_ERR when none.

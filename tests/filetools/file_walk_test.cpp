@@ -119,16 +119,11 @@ TEST_F(FileWalkTest, DirectoryThatCannotBeEnteredIsSkippedNotSearchedAgain)
 TEST_F(FileWalkTest, PseudoFileSystemsAreLeftAlone)
 {
     dos::Configure({{'Z', "/"}}, "/");
-    ASSERT_EQ(dos::ChDir("Z:\\proc"), 0);
-    std::vector<std::string> lines;
-    TWalkSink sink;
-    sink.Found = [&](const std::string& line) { lines.push_back(line); };
-    ASSERT_EQ(dos::ChDir("Z:\\sys"), 0);
-    // From /sys itself the walk lists its top level only: it enters none of it.
-    const int found = SearchDirectory("*.*", sink);
-    EXPECT_EQ(found, static_cast<int>(lines.size()));
-    for (const auto& line : lines)
-        EXPECT_EQ(line.substr(line.rfind(' ') + 1), "Z:\\sys");
+    for (const char* dir : {"Z:\\proc", "Z:\\sys"}) {
+        SCOPED_TRACE(dir);
+        ASSERT_EQ(dos::ChDir(dir), 0);
+        EXPECT_EQ(SearchDirectory("*.*", {}), 0); // /proc/cpuinfo and the like are no files of the user
+    }
 }
 
 } // namespace

@@ -55,6 +55,18 @@ class TItems {
         else
             Combo->removeItem(i);
     }
+    void Replace(const QStringList& texts)
+    {
+        const QSignalBlocker block(Control);
+        if (List) {
+            List->clear();
+            List->addItems(texts);
+        } else if (Combo) {
+            Combo->clear();
+            Combo->addItems(texts);
+            Combo->setCurrentIndex(-1);
+        }
+    }
     void Clear()
     {
         const QSignalBlocker block(Control);
@@ -145,11 +157,38 @@ int ListFindStringExact(HWND window, int id, int start, const std::string& text)
     return FindListItem(TItems(window, id).Texts(), start, text, true);
 }
 
+// All entries go in at once: a sorted list is merged and set anew, so a folder
+// of many thousand files costs one sort, not a search per entry.
 int ListDir(HWND window, int id, unsigned attrib, const std::string& pattern)
 {
+    TItems items(window, id);
+    const std::vector<std::string> entries = DirectoryListing(pattern, attrib);
+    if (!items.Valid() || entries.empty())
+        return LB_ERR;
+    if (!items.Sorted()) {
+        for (const std::string& entry : entries)
+            items.Insert(items.Count(), entry);
+        return items.Count() - 1;
+    }
+    std::vector<std::string> all = items.Texts();
+    all.insert(all.end(), entries.begin(), entries.end());
+    std::vector<std::size_t> order(all.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::vector<std::string> keys;
+    keys.reserve(all.size());
+    for (const std::string& text : all)
+        keys.push_back(FoldedListKey(text));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(order.size()));
     int last = LB_ERR;
-    for (const std::string& entry : DirectoryListing(pattern, attrib))
-        last = ListAddString(window, id, entry);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        texts.push_back(QString::fromStdString(all[order[i]]));
+        if (order[i] == all.size() - 1)
+            last = static_cast<int>(i);
+    }
+    items.Replace(texts);
     return last;
 }
 

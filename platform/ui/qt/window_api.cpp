@@ -79,8 +79,11 @@ void SetDlgItemText(HWND window, int id, const std::string& text)
         button->setText(value);
     else if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(value);
-    if (control && !value.isEmpty() && !qobject_cast<QLineEdit*>(control))
-        control->setAccessibleName(QString(value).remove('&'));
+    if (control && !value.isEmpty() && !qobject_cast<QLineEdit*>(control)) {
+        const QString name = QString(value).remove('&');
+        if (control->accessibleName() != name)
+            control->setAccessibleName(name);
+    }
 }
 
 std::string GetDlgItemText(HWND window, int id, int limit)
