@@ -5,7 +5,9 @@
 #include "app/calc_app.h"
 #include "app/calc_globals.h"
 #include "convert/convert_commands.h"
+#include "filetools/filetools_commands.h"
 #include "finance/finance_commands.h"
+#include "platform/dos/dos_paths.h"
 #include "launcher/launcher_commands.h"
 #include "platform/ui/qt/window_widget.h"
 #include "platform/ui/window_api.h"
@@ -13,11 +15,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
 
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -98,5 +102,29 @@ int main(int argc, char** argv)
     SendCommand(MainWnd, 1354);
     feed("3", 1416);
     Save(LiveWindows().back(), out + "/metric-standard.png");
+
+    // The file tools on a small tree of their own.
+    const QString tree = QDir::temp().filePath("tallycrate-screenshots-tree");
+    QDir(tree).removeRecursively();
+    for (const char* dir : {"DOS", "GAMES", "WORK/LETTERS"})
+        QDir().mkpath(tree + "/" + dir);
+    for (const char* file : {"AUTOEXEC.BAT", "CONFIG.SYS", "DOS/EDIT.BAT", "WORK/NOTES.TXT", "WORK/LETTERS/MOM.BAT"}) {
+        QFile f(tree + "/" + file);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(137 * static_cast<int>(std::strlen(file)), 'x'));
+    }
+    dos::Configure({{'C', tree.toStdString()}, {'Z', "/"}}, tree.toStdString());
+    RegisterFileToolsCommands();
+    SendCommand(MainWnd, 3500);
+    Save(LiveWindows().back(), out + "/directory-stuff.png");
+    seam.ModalActions.push_back([&](HWND find) {
+        SetDlgItemText(find, 3802, "*.BAT");
+        if (auto* ok = find->findChild<QPushButton*>("id-1"))
+            ok->click();
+        Save(find, out + "/file-locater.png");
+        find->done(IDCANCEL);
+    });
+    SendCommand(MainWnd, 1370);
+    QDir(tree).removeRecursively();
     return 0;
 }

@@ -204,8 +204,10 @@ QWidget* CreateControl(const TControlTemplate& control, QWidget* parent)
     if (control.Kind == TControlKind::FaceButton && (control.Id == 1 || control.Id == 2 || control.Id == 998))
         name = FaceButtonText(control.Id);
     widget->setAccessibleName(name);
-    widget->setGeometry(TWindow::DluX(control.X), TWindow::DluY(control.Y), TWindow::DluX(control.Width),
-                        TWindow::DluY(control.Height));
+    // A combo box's template height is that of its open list; closed it is one line.
+    const int height = control.Kind == TControlKind::ComboBox ? widget->sizeHint().height()
+                                                              : TWindow::DluY(control.Height);
+    widget->setGeometry(TWindow::DluX(control.X), TWindow::DluY(control.Y), TWindow::DluX(control.Width), height);
     if (control.Style & CS_DISABLED)
         widget->setEnabled(false);
     return widget;
