@@ -1,6 +1,7 @@
 #include "filetools/filetools_commands.h"
 
 #include "app/menu_commands.h"
+#include "filetools/backup_window.h"
 #include "filetools/dir_window.h"
 #include "filetools/find_window.h"
 #include "platform/dos/dos_paths.h"
@@ -25,10 +26,17 @@ void OpenFileLocater(TCalcWindow& calculator, int)
         dos::ChDir(*noted);
 }
 
+void OpenRadeRevurIdized(TCalcWindow& calculator, int)
+{
+    if (TApplication* app = GetApplication())
+        app->ExecDialog(new TBackupWindow(&calculator, "tcbak"));
+}
+
 } // namespace
 
 void RegisterFileToolsCommands()
 {
     RegisterMenuCommands(Cmd::DirectoryStuff, Cmd::DirectoryStuff, OpenDirectoryStuff);
     RegisterMenuCommands(Cmd::FileLocater, Cmd::FileLocater, OpenFileLocater);
+    RegisterMenuCommands(Cmd::RadeRevurIdized, Cmd::RadeRevurIdized, OpenRadeRevurIdized);
 }

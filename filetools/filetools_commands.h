@@ -1,5 +1,6 @@
-// The "Derav Utils" commands: file maintenance (modeless) and the file locater
-// (modal; the current directory from before it is made current again after it).
+// The "Derav Utils" commands: file maintenance (modeless), the file locater
+// (modal; the current directory from before it is made current again after it)
+// and Rade Revur Idized (modal).
 #pragma once
 
 void RegisterFileToolsCommands();

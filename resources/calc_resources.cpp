@@ -179,7 +179,7 @@ constexpr TStringEntry kStrings[] = {
 constexpr const TDialogTemplate* kDialogs[] = {
     &kRavedud,          &kAbout,           &kAddItemTemplate, &kDelBoxTemplate, &kLoanPaymentTemplate,
     &kCompoundTemplate, &kFutureTemplate, &kDeprecTemplate, &kConvertTemplate,  &kTemperTemplate,
-    &kMetricTemplate,   &kDirTemplate,    &kFindTemplate,
+    &kMetricTemplate,   &kDirTemplate,    &kFindTemplate,    &kBackupTemplate,
 };
 constexpr const TMenuTemplate* kMenus[] = {&kRavedudMenuTemplate};
 constexpr const TAcceleratorTable* kAccelerators[] = {&kCalcAccelTable};

@@ -14,3 +14,4 @@ extern const TDialogTemplate kTemperTemplate;
 extern const TDialogTemplate kMetricTemplate;
 extern const TDialogTemplate kDirTemplate;
 extern const TDialogTemplate kFindTemplate;
+extern const TDialogTemplate kBackupTemplate;

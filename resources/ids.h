@@ -143,3 +143,22 @@ inline constexpr int Results = 3801;
 inline constexpr int FileSpec = 3802;
 inline constexpr int Total = 3803;
 } // namespace FindIds
+
+// Rade Revur Idized TCBAK.
+namespace BackupIds {
+inline constexpr int Sources = 3600;
+inline constexpr int Targets = 3601;
+inline constexpr int Scripts = 3602;
+inline constexpr int Create = 3603;
+inline constexpr int Open = 3604;
+inline constexpr int Add = 3605;
+inline constexpr int Remove = 3607;
+inline constexpr int Save = 3609;
+inline constexpr int SourceFile = 3610;
+inline constexpr int TargetPath = 3611;
+inline constexpr int Files = 3612;
+inline constexpr int Backup = 3613;
+inline constexpr int Restore = 3614;
+inline constexpr int RemoveScript = 3617;
+inline constexpr int Help = 998;
+} // namespace BackupIds

@@ -13,9 +13,6 @@ struct TListing {
     dev_t Device = 0;
     ino_t Inode = 0;
     timespec Modified{};
-    // The program changed the directory itself since Modified was read, and the
-    // listing holds that change already.
-    bool OwnChange = false;
     std::unordered_map<std::string, std::string> ByFoldedName;
 };
 
@@ -50,7 +47,7 @@ bool ReadListing(const std::string& dir, const struct stat& info, TListing& list
     DIR* handle = opendir(dir.c_str());
     if (handle == nullptr)
         return false;
-    listing = TListing{info.st_dev, info.st_ino, info.st_mtim, false, {}};
+    listing = TListing{info.st_dev, info.st_ino, info.st_mtim, {}};
     while (const dirent* entry = readdir(handle)) {
         const std::string name = entry->d_name;
         if (name != "." && name != "..")
@@ -89,10 +86,6 @@ std::optional<std::string> FindOtherCase(const std::string& hostDir, const struc
     if (!S_ISDIR(dirInfo.st_mode))
         return std::nullopt;
     auto found = gListings.find(hostDir);
-    if (found != gListings.end() && found->second.OwnChange && !Current(found->second, dirInfo)) {
-        found->second.Modified = dirInfo.st_mtim; // the change was ours, and is listed
-        found->second.OwnChange = false;
-    }
     if (found == gListings.end() || !Current(found->second, dirInfo)) {
         if (gListings.size() >= kMaxListings)
             gListings.clear();
@@ -112,9 +105,15 @@ void NoteNameCreated(const std::string& hostPath)
     const auto slash = hostPath.find_last_of('/');
     const std::string dir = ParentOf(hostPath);
     const auto found = gListings.find(dir);
+    struct stat info{};
     if (found == gListings.end())
         return;
-    found->second.OwnChange = true;
+    if (stat(dir.c_str(), &info) != 0) {
+        gListings.erase(found);
+        return;
+    }
+    // The time of our own change: a later change by anyone makes the listing stale.
+    found->second.Modified = info.st_mtim;
     Remember(found->second, hostPath.substr(slash + 1));
 }
 

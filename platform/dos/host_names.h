@@ -3,8 +3,8 @@
 // Directory listings are kept while the directory's modification time stands,
 // so a run of lookups in one large directory reads it once; the DOS layer tells
 // it of the names it creates and removes itself. (A name another program makes
-// in the very moment the program makes one in the same directory may be seen
-// only at the directory's next change.)
+// in the very moment between the program's own change and its look at the
+// directory's time may be seen only at the directory's next change.)
 #pragma once
 
 #include <optional>
