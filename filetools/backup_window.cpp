@@ -301,7 +301,8 @@ void TBackupWindow::BrowseOpen()
         dos::ChDir(Inner(entry));
     } else {
         const std::string path = dos::GetCwd(128).value_or("");
-        SetDlgItemText(HWindow, SourceFile, path + (path.ends_with('\\') ? "" : "\\") + Capitals(entry));
+        // In capitals, as DOS gave its paths and as the scripts keep them.
+        SetDlgItemText(HWindow, SourceFile, Capitals(path + (path.ends_with('\\') ? "" : "\\") + entry));
         return;
     }
     FillFiles();
