@@ -1,7 +1,6 @@
 #include "filetools/backup_run.h"
 
 #include "platform/dos/dos_find.h"
-#include "platform/dos/dos_stream.h"
 
 namespace {
 
@@ -17,6 +16,26 @@ dos::TDosStamp GetFileStamp(const std::string& path)
     return {record.Date, record.Time};
 }
 
+dos::TDosStamp GetFileStamp(const dos::TResolvedPath& path)
+{
+    dos::TFindEntry entry;
+    if (!dos::FindResolved(path, kStampMask, entry))
+        return {0, 0};
+    return {entry.Date, entry.Time};
+}
+
+namespace {
+
+// Each path of an entry is resolved once: existence and stamp come from the same look.
+dos::TDosStamp StampOfPath(const std::optional<dos::TResolvedPath>& path)
+{
+    return path ? GetFileStamp(*path) : dos::TDosStamp{0, 0};
+}
+
+bool Exists(const std::optional<dos::TResolvedPath>& path) { return path && path->Exists; }
+
+} // namespace
+
 TRunResult RunEntries(const std::vector<TScriptEntry>& entries, TDirection direction, const TRunEvents& events)
 {
     const bool backup = direction == TDirection::Backup;
@@ -25,13 +44,15 @@ TRunResult RunEntries(const std::vector<TScriptEntry>& entries, TDirection direc
     for (const TScriptEntry& entry : entries) {
         const std::string& sending = backup ? entry.Source : entry.Target;
         const std::string& receiving = backup ? entry.Target : entry.Source;
-        if (dos::Access(sending, 0) != 0) {
+        const auto source = dos::Resolve(entry.Source);
+        const auto target = dos::Resolve(entry.Target);
+        if (!Exists(backup ? source : target)) {
             result.End = TRunEnd::Missing;
             result.Text = sending + (backup ? " Doesn't Exist - Aborting BACKUP!" : " Doesn't Exist - Aborting RESTORE!");
             return result;
         }
-        const dos::TDosStamp sourceStamp = GetFileStamp(entry.Source);
-        const dos::TDosStamp targetStamp = GetFileStamp(entry.Target);
+        const dos::TDosStamp sourceStamp = StampOfPath(source);
+        const dos::TDosStamp targetStamp = StampOfPath(target);
         if (events.Looking)
             events.Looking(entry);
         if (sourceStamp == targetStamp)

@@ -6,6 +6,7 @@
 
 #include "filetools/backup_script.h"
 #include "filetools/copy_routine.h"
+#include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_stamp.h"
 
 #include <functional>
@@ -17,6 +18,7 @@ enum class TDirection { Backup, Restore };
 // The stamp of a file as a search with the mask 0x21 finds it; 0 and 0 for a
 // missing, hidden or system file or a directory.
 dos::TDosStamp GetFileStamp(const std::string& path);
+dos::TDosStamp GetFileStamp(const dos::TResolvedPath& path);
 
 struct TRunEvents {
     // Before the stamps are compared: the entry being looked at.

@@ -136,13 +136,29 @@ bool WildcardMatch(const std::string& pattern, std::string_view name)
     return GlobMatch(glob, name);
 }
 
-bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry)
+// Whether this process may write a file of that mode and owner (ACLs aside).
+bool Writable(const struct stat& info)
+{
+    if (geteuid() == 0)
+        return true;
+    if (info.st_uid == geteuid())
+        return info.st_mode & S_IWUSR;
+    if (info.st_gid == getegid())
+        return info.st_mode & S_IWGRP;
+    return info.st_mode & S_IWOTH;
+}
+
+bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry, const struct stat* linkInfo)
 {
     struct stat link{};
-    struct stat info{};
-    if (lstat(hostPath.c_str(), &link) != 0 || stat(hostPath.c_str(), &info) != 0)
+    if (linkInfo)
+        link = *linkInfo;
+    else if (lstat(hostPath.c_str(), &link) != 0)
         return false;
+    struct stat info = link;
     entry.IsLink = S_ISLNK(link.st_mode);
+    if (entry.IsLink && stat(hostPath.c_str(), &info) != 0)
+        return false;
     entry.Attrib = 0;
     if (S_ISDIR(info.st_mode))
         entry.Attrib |= FA_DIREC;
@@ -150,7 +166,7 @@ bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry)
         entry.Attrib |= FA_ARCH;
     else
         return false; // devices, pipes and sockets are no files of DOS
-    if (access(hostPath.c_str(), W_OK) != 0)
+    if (!Writable(info))
         entry.Attrib |= FA_RDONLY;
     const auto slash = hostPath.find_last_of('/');
     const std::string name = hostPath.substr(slash + 1);
@@ -165,6 +181,14 @@ bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry)
     return true;
 }
 
+bool FindResolved(const TResolvedPath& path, unsigned attrib, TFindEntry& entry)
+{
+    if (!path.Exists || path.Components.empty() || !DescribeHostFile(path.Host, entry, &path.Info))
+        return false;
+    entry.Name = path.Components.back();
+    return Wanted(entry, attrib);
+}
+
 int FindFirst(const std::string& pattern, unsigned attrib, TFindRecord& record, TFindDetail detail)
 {
     record.Found.clear();
@@ -173,6 +197,15 @@ int FindFirst(const std::string& pattern, unsigned attrib, TFindRecord& record, 
     const auto [dirPart, namePattern] = SplitPattern(pattern);
     if (namePattern.empty())
         return -1;
+    // A name without wildcards is looked up, not searched for in a listing.
+    if (namePattern.find_first_of("*?") == std::string::npos && namePattern != "." && namePattern != "..") {
+        const auto path = Resolve(pattern);
+        TFindEntry entry;
+        if (!path || !FindResolved(*path, attrib, entry))
+            return -1;
+        record.Found.push_back(std::move(entry));
+        return FindNext(record);
+    }
     std::string host;
     bool atRoot = false;
     if (dirPart.empty()) {

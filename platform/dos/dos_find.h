@@ -7,6 +7,7 @@
 #include "platform/dos/dos_stamp.h"
 
 #include <cstdint>
+#include <sys/stat.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,12 @@ int FindNext(TFindRecord& record);
 // "NAME.*" also matches "NAME", "NAME." matches only names without a point.
 bool WildcardMatch(const std::string& pattern, std::string_view name);
 
-// Attributes and stamp of a host file; false when it cannot be read.
-bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry);
+// The file a resolved path names, as a search with that attribute mask would
+// find it; false when such a search would find nothing.
+bool FindResolved(const struct TResolvedPath& path, unsigned attrib, TFindEntry& entry);
+
+// Attributes and stamp of a host file; false when it cannot be read. linkInfo,
+// when given, is what lstat has said of it already.
+bool DescribeHostFile(const std::string& hostPath, TFindEntry& entry, const struct stat* linkInfo = nullptr);
 
 } // namespace dos

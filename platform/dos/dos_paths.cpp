@@ -212,6 +212,7 @@ std::optional<TResolvedPath> Resolve(const std::string& dosPath)
     result.Exists = lstat(result.Host.c_str(), &info) == 0;
     result.Mode = info.st_mode;
     result.Device = info.st_dev;
+    result.Info = info;
     if (result.Exists)
         return result;
     auto& parts = result.Components;
@@ -236,6 +237,7 @@ std::optional<TResolvedPath> Resolve(const std::string& dosPath)
         result.Exists = lstat(result.Host.c_str(), &info) == 0;
         result.Mode = result.Exists ? info.st_mode : 0;
         result.Device = result.Exists ? info.st_dev : 0;
+        result.Info = info;
     }
     return result;
 }

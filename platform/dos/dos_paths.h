@@ -7,6 +7,7 @@
 #include "platform/dos/drive_table.h"
 
 #include <optional>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct TResolvedPath {
     bool Exists = false;                 // every component was found
     unsigned Mode = 0;                   // what lstat said of it, when it exists
     unsigned long Device = 0;
+    struct stat Info{};                  // all that lstat said, when it exists
     std::string Dos() const;             // "C:\\DATA\\BOOK.DOC"
 };
 // Nothing for an unknown drive.
