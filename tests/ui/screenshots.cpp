@@ -125,6 +125,20 @@ int main(int argc, char** argv)
         find->done(IDCANCEL);
     });
     SendCommand(MainWnd, 1370);
+
+    QFile script(windir + "/DAILY.tcb");
+    script.open(QIODevice::WriteOnly);
+    script.write("[DERAV]\r\nNumFiles=2\r\n[SOURCE]\r\nFile_1=C:\\AUTOEXEC.BAT\r\nFile_2=C:\\WORK\\NOTES.TXT\r\n"
+                 "[TARGET]\r\nFile_1=Z:\\BAK\\AUTOEXEC.BAT\r\nFile_2=Z:\\BAK\\NOTES.TXT\r\n");
+    script.close();
+    dos::ChDir("C:\\");
+    seam.ModalActions.push_back([&](HWND backup) {
+        if (auto* open = backup->findChild<QPushButton*>("id-3604"))
+            open->click();
+        Save(backup, out + "/rade-revur-idized.png");
+        backup->done(IDCANCEL);
+    });
+    SendCommand(MainWnd, 1371);
     QDir(tree).removeRecursively();
     return 0;
 }
