@@ -10,4 +10,7 @@ class TCalcApp : public TApplication {
     void InitInstance() override;
     void InitMainWindow() override;
     bool ProcessAppMsg(const TKeyMessage& key) override;
+
+  private:
+    bool ProcessClipboardKey(const TKeyMessage& key);
 };

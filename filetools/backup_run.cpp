@@ -55,8 +55,11 @@ TRunResult RunEntries(const std::vector<TScriptEntry>& entries, TDirection direc
         const dos::TDosStamp targetStamp = StampOfPath(target);
         if (events.Looking)
             events.Looking(entry);
-        if (sourceStamp == targetStamp)
+        if (sourceStamp == targetStamp) {
+            if (events.UpToDate)
+                events.UpToDate(entry);
             continue;
+        }
         if (events.Copy(sending, receiving) != 0) {
             result.End = TRunEnd::CopyFailed;
             result.Text = receiving + " - Error in Path Statement!";

@@ -23,6 +23,8 @@ dos::TDosStamp GetFileStamp(const dos::TResolvedPath& path);
 struct TRunEvents {
     // Before the stamps are compared: the entry being looked at.
     std::function<void(const TScriptEntry& entry)> Looking;
+    // An entry whose two stamps agree.
+    std::function<void(const TScriptEntry& entry)> UpToDate;
     // The copy of an entry: 0 copied, 1 failed (the callee tells the user why).
     std::function<int(const std::string& from, const std::string& to)> Copy;
 };

@@ -14,6 +14,7 @@
 struct TKeyMessage {
     int Character = 0;  // the typed character, 0 for none
     int VirtualKey = 0; // a numeric keypad key: 96 to 111; 0 otherwise
+    int Letter = 0;     // 'A' to 'Z' for a letter key, whatever the modifiers
     bool Alt = false;
     bool Control = false;
     HWND Window = nullptr; // our window that has the key

@@ -49,6 +49,8 @@ int MessageBox(HWND owner, const std::string& text, const std::string& title, un
 void MessageBeep(unsigned type);
 
 void SetCursor(TCursor cursor);
+void SetClipboardText(const std::string& text);
+std::string GetClipboardText();
 std::string LoadString(int id, int maxChars);
 
 // Starts a program (see StartProgram); above 31 when it started. The result is

@@ -52,6 +52,8 @@ TKeyMessage KeyMessageOf(const QKeyEvent& event, TWindow* window)
     key.Control = event.modifiers() & Qt::ControlModifier;
     if (event.modifiers() & Qt::KeypadModifier)
         key.VirtualKey = KeypadVirtualKey(event.key());
+    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        key.Letter = 'A' + (event.key() - Qt::Key_A);
     const QString text = event.text();
     if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127)
         key.Character = text[0].unicode();

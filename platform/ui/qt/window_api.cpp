@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +314,10 @@ void SetCursor(TCursor cursor)
         waiting = false;
     }
 }
+
+void SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+std::string GetClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 std::string LoadString(int id, int maxChars)
 {
