@@ -238,6 +238,14 @@ void TWindow::ApplyColors()
     update();
 }
 
+// The menu bar spans the window, as the old menus did.
+void TWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (Menu.Bar)
+        Menu.Bar->setGeometry(0, 0, width(), Menu.Bar->sizeHint().height());
+}
+
 void TWindow::reject()
 {
     TMessage msg{IDCANCEL, BN_CLICKED, nullptr};

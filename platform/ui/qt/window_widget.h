@@ -42,6 +42,7 @@ struct TWindow : public QDialog {
 
   protected:
     void reject() override; // Escape and the close box: IDCANCEL
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
