@@ -8,6 +8,7 @@
 #include "filetools/filetools_commands.h"
 #include "finance/finance_commands.h"
 #include "platform/dos/dos_paths.h"
+#include "platform/ui/qt/help_window.h"
 #include "launcher/launcher_commands.h"
 #include "platform/ui/qt/window_widget.h"
 #include "platform/ui/window_api.h"
@@ -140,5 +141,10 @@ int main(int argc, char** argv)
     });
     SendCommand(MainWnd, 1371);
     QDir(tree).removeRecursively();
+
+    QFile::copy(QString(TC_SOURCE_DIR) + "/resources/derav.hlp", windir + "/derav.hlp");
+    SendCommand(MainWnd, 4003);
+    if (QWidget* help = HelpViewer())
+        Save(help, out + "/help.png");
     return 0;
 }
