@@ -1,5 +1,7 @@
 #include "filetools/backup_script.h"
 
+#include "filetools/list_entries.h"
+
 #include "platform/system/profile.h"
 
 #include <cctype>
@@ -7,13 +9,6 @@
 #include <string_view>
 
 namespace {
-
-std::string Capitals(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string Key(std::size_t i) { return "File_" + std::to_string(i + 1); }
 

@@ -1,3 +1,4 @@
+#include "filetools/list_entries.h"
 #include "filetools/backup_window.h"
 
 #include "app/calc_globals.h"
@@ -40,15 +41,6 @@ constexpr unsigned kScriptMask = 0x21;
 constexpr int kEntryFontHeight = 14;
 constexpr int kEntryExtent = 400;
 constexpr int kPathLimit = 128;
-
-std::string Capitals(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Inner(const std::string& entry) { return entry.size() >= 2 ? entry.substr(1, entry.size() - 2) : ""; }
 
 } // namespace
 
@@ -293,13 +285,7 @@ void TBackupWindow::BrowseOpen()
     if (index == LB_ERR)
         return;
     const std::string entry = ListGetText(HWindow, Files, index);
-    if (entry.size() >= 3 && entry[0] == '[' && entry[1] == '-') {
-        dos::SetDisk(dos::DriveNumber(static_cast<char>(std::toupper(static_cast<unsigned char>(entry[2])))));
-    } else if (entry == "[..]") {
-        dos::ChDir("..");
-    } else if (entry.find('[') != std::string::npos) {
-        dos::ChDir(Inner(entry));
-    } else {
+    if (!EnterListEntry(entry)) {
         const std::string path = dos::GetCwd(128).value_or("");
         // In capitals, as DOS gave its paths and as the scripts keep them.
         SetDlgItemText(HWindow, SourceFile, Capitals(path + (path.ends_with('\\') ? "" : "\\") + entry));

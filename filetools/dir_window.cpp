@@ -1,3 +1,4 @@
+#include "filetools/list_entries.h"
 #include "filetools/dir_window.h"
 
 #include "filetools/copy_target.h"
@@ -27,16 +28,7 @@ constexpr const char* kTitle = "Derav File Maintenance";
 constexpr unsigned kListMask = 0x4037;
 constexpr int kPathFontHeight = 13;
 
-std::string Capitals(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // "[sub]" gives "sub".
-std::string Inner(const std::string& entry) { return entry.size() >= 2 ? entry.substr(1, entry.size() - 2) : ""; }
-
 } // namespace
 
 TDirWindow::TDirWindow(TDialog* parent, std::string resourceName) : TCalcWindow(parent, std::move(resourceName))
@@ -110,14 +102,7 @@ void TDirWindow::ChangeDir()
     const int index = ListGetCurSel(HWindow, Files);
     if (index == LB_ERR || !EnterShownDirectory())
         return;
-    const std::string entry = ListGetText(HWindow, Files, index);
-    if (entry.size() >= 3 && entry[0] == '[' && entry[1] == '-')
-        dos::SetDisk(dos::DriveNumber(static_cast<char>(std::toupper(static_cast<unsigned char>(entry[2])))));
-    else if (entry == "[..]")
-        dos::ChDir("..");
-    else if (entry.find('[') != std::string::npos)
-        dos::ChDir(Inner(entry));
-    else
+    if (!EnterListEntry(ListGetText(HWindow, Files, index)))
         return;
     FillList();
     ShowCurrentDir();
@@ -187,7 +172,7 @@ void TDirWindow::RemoveDir(TMessage&)
     const auto entry = SelectedEntry("Nothing Selected!", "Derav Remove Directory");
     if (!entry || !EnterShownDirectory())
         return;
-    const std::string name = Inner(*entry);
+    const std::string name = InnerName(*entry);
     if (name.empty() || name == "." || name == ".." || dos::RmDir(name) != 0) {
         MessageBox(HWindow, "Error Or Directory Not Empty", "Derav Remove Directory", MB_ICONERROR);
         return;

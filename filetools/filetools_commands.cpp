@@ -1,6 +1,7 @@
 #include "filetools/filetools_commands.h"
 
 #include "app/menu_commands.h"
+#include "app/open_modeless.h"
 #include "filetools/backup_window.h"
 #include "filetools/dir_window.h"
 #include "filetools/find_window.h"
@@ -10,11 +11,7 @@
 
 namespace {
 
-void OpenDirectoryStuff(TCalcWindow& calculator, int)
-{
-    if (TApplication* app = GetApplication())
-        app->MakeWindow(new TDirWindow(&calculator, "tcdir"));
-}
+void OpenDirectoryStuff(TCalcWindow& calculator, int) { OpenModeless<TDirWindow>(calculator, "tcdir"); }
 
 // Restores the directory, not the drive, as the old command did.
 void OpenFileLocater(TCalcWindow& calculator, int)

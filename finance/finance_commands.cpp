@@ -1,25 +1,19 @@
 #include "finance/finance_commands.h"
 
 #include "app/menu_commands.h"
+#include "app/open_modeless.h"
 #include "finance/compound_window.h"
 #include "finance/deprec_window.h"
 #include "finance/future_window.h"
 #include "finance/loan_payment_window.h"
-#include "platform/ui/application.h"
 #include "resources/ids.h"
 
 namespace {
 
-template <class TWindowClass> void Open(TCalcWindow& calculator, const char* resourceName)
-{
-    if (TApplication* app = GetApplication())
-        app->MakeWindow(new TWindowClass(&calculator, resourceName));
-}
-
-void OpenLoanPayment(TCalcWindow& calculator, int) { Open<TLoanPaymentWindow>(calculator, "loanpayment"); }
-void OpenCompound(TCalcWindow& calculator, int) { Open<TCompoundWindow>(calculator, "compound"); }
-void OpenFuture(TCalcWindow& calculator, int) { Open<TFutureWindow>(calculator, "future"); }
-void OpenDeprec(TCalcWindow& calculator, int) { Open<TDeprecWindow>(calculator, "deprec"); }
+void OpenLoanPayment(TCalcWindow& calculator, int) { OpenModeless<TLoanPaymentWindow>(calculator, "loanpayment"); }
+void OpenCompound(TCalcWindow& calculator, int) { OpenModeless<TCompoundWindow>(calculator, "compound"); }
+void OpenFuture(TCalcWindow& calculator, int) { OpenModeless<TFutureWindow>(calculator, "future"); }
+void OpenDeprec(TCalcWindow& calculator, int) { OpenModeless<TDeprecWindow>(calculator, "deprec"); }
 
 } // namespace
 
