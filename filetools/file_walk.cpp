@@ -41,7 +41,7 @@ bool IsPseudoFileSystem(const std::string& hostDir)
 }
 
 struct TWalk {
-    const std::string& Spec;
+    const std::string& FileSpec;
     const TWalkSink& Sink;
     int Found = 0;
 
@@ -51,7 +51,7 @@ struct TWalk {
     {
         const std::string path = CurrentPath();
         dos::TFindRecord match;
-        const bool any = dos::FindFirst(Spec, kFileMask, match) == 0;
+        const bool any = dos::FindFirst(FileSpec, kFileMask, match) == 0;
         if (match.DirectoryDevice == 0 ||
             (match.DirectoryDevice != parentDevice && IsPseudoFileSystem(dos::CurrentHostDir())))
             return; // not read, or no files of the user: never searched in its parent's place

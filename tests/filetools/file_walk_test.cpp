@@ -48,12 +48,12 @@ TEST(FoundLine, FormatAndTwelveHourClock)
 
 class FileWalkTest : public TTempWorld {
   protected:
-    std::vector<std::string> Walk(const std::string& spec, int* count = nullptr)
+    std::vector<std::string> Walk(const std::string& pattern, int* count = nullptr)
     {
         std::vector<std::string> lines;
         TWalkSink sink;
         sink.Found = [&](const std::string& line) { lines.push_back(line.substr(0, 12) + "|" + line.substr(line.rfind(' ') + 1)); };
-        const int found = SearchDirectory(spec, sink);
+        const int found = SearchDirectory(pattern, sink);
         if (count)
             *count = found;
         return lines;
