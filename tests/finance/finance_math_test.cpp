@@ -30,8 +30,9 @@ TEST(LoanPayment, WorkedExamples)
         const auto apr = AnnualPercentageRate(row.principal, row.rate, row.term, payment, row.costs);
         ASSERT_TRUE(apr);
         EXPECT_EQ(Cents(apr->Rate), row.apr);
-        if (row.passes)
+        if (row.passes) {
             EXPECT_EQ(apr->Passes, row.passes);
+        }
     }
 }
 
