@@ -124,12 +124,6 @@ const TDriveTable& Drives() { return State().Table; }
 
 bool DriveExists(int drive) { return FindDrive(State(), drive) != nullptr; }
 
-std::string DriveRoot(int drive)
-{
-    const TDrive* d = FindDrive(State(), drive);
-    return d ? d->Root : std::string();
-}
-
 int GetDisk() { return State().Current; }
 
 bool SetDisk(int drive)

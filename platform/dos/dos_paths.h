@@ -23,7 +23,6 @@ void AddDrive(TDrive drive);
 
 const TDriveTable& Drives();
 bool DriveExists(int drive);
-std::string DriveRoot(int drive);
 
 int GetDisk();            // current drive, A = 0
 bool SetDisk(int drive);  // false, and nothing changes, for a drive not in the table

@@ -145,11 +145,6 @@ bool TDosStream::Seek(std::int64_t offset)
     return Fd >= 0 && lseek(Fd, offset, SEEK_SET) == offset;
 }
 
-std::int64_t TDosStream::Tell() const
-{
-    return Fd < 0 ? -1 : lseek(Fd, 0, SEEK_CUR) - static_cast<std::int64_t>(Pending.size() - PendingAt);
-}
-
 std::int64_t TDosStream::Length() const
 {
     struct stat info{};

@@ -31,7 +31,6 @@ class TDosStream {
     std::size_t Read(void* buffer, std::size_t size, std::size_t count);
     std::size_t Write(const void* buffer, std::size_t size, std::size_t count);
     bool Seek(std::int64_t offset); // from the start
-    std::int64_t Tell() const;
     std::int64_t Length() const; // of the open file, as filelength
 
     // Straight to the handle, without translation: bytes moved, or -1.

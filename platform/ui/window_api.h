@@ -11,14 +11,12 @@ class TDialog;
 
 // Texts. GetDlgItemText with limit n gives at most n - 1 characters.
 void SetWindowText(HWND window, const std::string& text);
-std::string GetWindowText(HWND window);
 void SetDlgItemText(HWND window, int id, const std::string& text);
 std::string GetDlgItemText(HWND window, int id, int limit);
 bool HasDlgItem(HWND window, int id);
 
 // Buttons: the pushed look (BM_SETSTATE), check marks (BM_SETCHECK, BM_GETCHECK).
 void SetButtonState(HWND window, int id, bool pushed);
-bool GetButtonState(HWND window, int id);
 void CheckDlgButton(HWND window, int id, int check);
 int IsDlgButtonChecked(HWND window, int id);
 // Paints the window now, without letting other messages in.
@@ -27,7 +25,6 @@ void UpdateWindow(HWND window);
 // Windows.
 void ShowWindow(HWND window, int command);
 bool IsIconic(HWND window);
-bool IsWindowVisible(HWND window);
 void SetWindowTopmost(HWND window, bool topmost); // SetWindowPos HWND_TOPMOST / HWND_NOTOPMOST
 bool IsWindowTopmost(HWND window);
 void InvalidateRect(HWND window); // the whole window, background erased
@@ -63,7 +60,6 @@ void WinHelp(HWND owner, const std::string& file, unsigned command, const std::s
 // List boxes and combo boxes, both through the same calls (LB_* and CB_*).
 // A list made sorted by its template keeps its items in SortedInsertIndex order.
 int ListAddString(HWND window, int id, const std::string& text); // index, or LB_ERR
-int ListInsertString(HWND window, int id, int index, const std::string& text); // -1: at the end
 int ListDeleteString(HWND window, int id, int index); // items left, or LB_ERR
 void ListResetContent(HWND window, int id);
 int ListGetCount(HWND window, int id);
@@ -80,7 +76,6 @@ void ListSetHorizontalExtent(HWND window, int id, int pixels);
 void SetFixedPitchFont(HWND window, int id, int height);
 // WM_SETREDRAW: while off, the control does not paint.
 void SetRedraw(HWND window, int id, bool redraw);
-void EnableDlgItem(HWND window, int id, bool enable);
 void SetFocusTo(HWND window, int id);
 // EM_LIMITTEXT: the edit takes at most this many characters.
 void SetEditLimit(HWND window, int id, int characters);

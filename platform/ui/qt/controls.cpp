@@ -38,7 +38,7 @@ QWidget* CreateLabel(const TControlTemplate& control, QWidget* parent)
 QWidget* CreateButton(const TControlTemplate& control, QWidget* parent)
 {
     QString text = QString::fromUtf8(control.Text.data(), static_cast<qsizetype>(control.Text.size()));
-    auto* button = new TPushButton(parent);
+    auto* button = new QPushButton(parent);
     if (control.Kind == TControlKind::FaceButton) {
         // The standard ids show their own faces, whatever the template's text.
         if (control.Id == 1 || control.Id == 2 || control.Id == 998)
@@ -186,12 +186,6 @@ void TBlackFrameWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void TPushButton::SetPushedLook(bool pushed)
-{
-    Pushed = pushed;
-    setDown(pushed);
 }
 
 QWidget* CreateControl(const TControlTemplate& control, QWidget* parent)

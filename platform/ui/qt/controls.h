@@ -36,17 +36,6 @@ class TBlackFrameWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A push button that keeps the pushed look while BM_SETSTATE says so.
-class TPushButton : public QPushButton {
-  public:
-    using QPushButton::QPushButton;
-    void SetPushedLook(bool pushed);
-    bool PushedLook() const { return Pushed; }
-
-  private:
-    bool Pushed = false;
-};
-
 // Creates the widget of one template line, its object name "id-NNNN" and its
 // accessible name set; nullptr for a kind that has no widget.
 QWidget* CreateControl(const TControlTemplate& control, QWidget* parent);

@@ -111,16 +111,6 @@ int ListAddString(HWND window, int id, const std::string& text)
     return at;
 }
 
-int ListInsertString(HWND window, int id, int index, const std::string& text)
-{
-    TItems items(window, id);
-    if (!items.Valid() || index > items.Count())
-        return LB_ERR;
-    const int at = index < 0 ? items.Count() : index;
-    items.Insert(at, text);
-    return at;
-}
-
 int ListDeleteString(HWND window, int id, int index)
 {
     TItems items(window, id);
@@ -217,12 +207,6 @@ void SetRedraw(HWND window, int id, bool redraw)
         if (redraw)
             control->update();
     }
-}
-
-void EnableDlgItem(HWND window, int id, bool enable)
-{
-    if (QWidget* control = window ? window->Control(id) : nullptr)
-        control->setEnabled(enable);
 }
 
 void SetFocusTo(HWND window, int id)

@@ -69,8 +69,6 @@ void SetWindowText(HWND window, const std::string& text)
         window->setWindowTitle(QString::fromStdString(text));
 }
 
-std::string GetWindowText(HWND window) { return window ? window->windowTitle().toStdString() : ""; }
-
 void SetDlgItemText(HWND window, int id, const std::string& text)
 {
     QWidget* control = ControlOf(window, id);
@@ -107,14 +105,8 @@ bool HasDlgItem(HWND window, int id) { return ControlOf(window, id) != nullptr; 
 
 void SetButtonState(HWND window, int id, bool pushed)
 {
-    if (auto* button = dynamic_cast<TPushButton*>(ControlOf(window, id)))
-        button->SetPushedLook(pushed);
-}
-
-bool GetButtonState(HWND window, int id)
-{
-    auto* button = dynamic_cast<TPushButton*>(ControlOf(window, id));
-    return button && button->PushedLook();
+    if (auto* button = qobject_cast<QAbstractButton*>(ControlOf(window, id)))
+        button->setDown(pushed);
 }
 
 void CheckDlgButton(HWND window, int id, int check)
@@ -159,8 +151,6 @@ void ShowWindow(HWND window, int command)
 }
 
 bool IsIconic(HWND window) { return window && window->isMinimized(); }
-
-bool IsWindowVisible(HWND window) { return window && window->isVisible(); }
 
 void SetWindowTopmost(HWND window, bool topmost)
 {
