@@ -182,13 +182,11 @@ int ListDir(HWND window, int id, unsigned attrib, const std::string& pattern)
     return last;
 }
 
+// Lines wider than the list may be scrolled to; Qt measures the lines itself.
 void ListSetHorizontalExtent(HWND window, int id, int pixels)
 {
-    if (auto* list = qobject_cast<QListWidget*>(window ? window->Control(id) : nullptr)) {
-        list->setHorizontalScrollBarPolicy(pixels > list->viewport()->width() ? Qt::ScrollBarAsNeeded
-                                                                              : Qt::ScrollBarAlwaysOff);
-        list->setProperty("tc-extent", pixels);
-    }
+    if (auto* list = qobject_cast<QListWidget*>(window ? window->Control(id) : nullptr))
+        list->setHorizontalScrollBarPolicy(pixels > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void SetFixedPitchFont(HWND window, int id, int height)
