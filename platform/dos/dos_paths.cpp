@@ -174,7 +174,7 @@ int ChDir(const std::string& path, unsigned long& device)
     return 0;
 }
 
-std::optional<TResolvedPath> Resolve(const std::string& dosPath)
+std::optional<TResolvedPath> SpellOut(const std::string& dosPath)
 {
     TDosState& state = State();
     TResolvedPath result;
@@ -190,7 +190,6 @@ std::optional<TResolvedPath> Resolve(const std::string& dosPath)
     const bool absolute = !rest.empty() && (rest.front() == '\\' || rest.front() == '/');
     if (!absolute)
         result.Components = state.CurDirs[result.Drive];
-
     for (const std::string& part : SplitDos(rest)) {
         if (part == "..") {
             if (!result.Components.empty())
@@ -199,10 +198,20 @@ std::optional<TResolvedPath> Resolve(const std::string& dosPath)
             result.Components.push_back(part);
         }
     }
+    result.Host = JoinHost(drive->Root, result.Components);
+    return result;
+}
+
+std::optional<TResolvedPath> Resolve(const std::string& dosPath)
+{
+    auto spelled = SpellOut(dosPath);
+    if (!spelled)
+        return std::nullopt;
+    TResolvedPath result = std::move(*spelled);
+    const TDrive* drive = FindDrive(State(), result.Drive);
     // An exact name wins at every level, so a path that exists as written is
     // resolved; otherwise match from the deepest folder that exists as written.
     struct stat info{};
-    result.Host = JoinHost(drive->Root, result.Components);
     result.Exists = lstat(result.Host.c_str(), &info) == 0;
     result.Mode = info.st_mode;
     result.Device = info.st_dev;

@@ -65,6 +65,9 @@ struct TResolvedPath {
 };
 // Nothing for an unknown drive.
 std::optional<TResolvedPath> Resolve(const std::string& dosPath);
+// The path as written, "." and ".." applied, without a look at the disk: the
+// host path that Resolve gives whenever every name exists as written.
+std::optional<TResolvedPath> SpellOut(const std::string& dosPath);
 // The host path of the current directory of the current drive, without a look at the disk.
 std::string CurrentHostDir();
 // "Z:\\tmp\\x" for "/tmp/x" with the default table; nothing when no drive holds it.

@@ -45,6 +45,14 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
 
 std::unique_ptr<TDosStream> TDosStream::Open(const std::string& dosPath, const std::string& mode)
 {
+    // A file that opens as written is the one Resolve would find (an exact name wins).
+    if (!mode.empty() && mode[0] == 'r') {
+        if (const auto spelled = SpellOut(dosPath)) {
+            auto stream = Open(*spelled, mode);
+            if (stream || errno != ENOENT)
+                return stream;
+        }
+    }
     const auto path = Resolve(dosPath);
     return path ? Open(*path, mode) : nullptr;
 }
@@ -65,8 +73,12 @@ std::unique_ptr<TDosStream> TDosStream::Open(const TResolvedPath& path, const st
     }
     const int flags = (mode.find('+') != std::string::npos ? O_RDWR : O_RDONLY) | O_CLOEXEC;
     stream->Fd = open(path.Host.c_str(), flags);
-    if (stream->Fd < 0 || fstat(stream->Fd, &stream->Info) != 0 || !S_ISREG(stream->Info.st_mode))
+    if (stream->Fd < 0 || fstat(stream->Fd, &stream->Info) != 0)
         return nullptr;
+    if (!S_ISREG(stream->Info.st_mode)) {
+        errno = EISDIR; // no file of DOS
+        return nullptr;
+    }
     return stream;
 }
 
