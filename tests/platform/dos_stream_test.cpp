@@ -52,6 +52,16 @@ TEST_F(DosStreamTest, BinaryModeKeepsEveryByte)
     EXPECT_EQ(ReadAll(*in), bytes);
 }
 
+TEST_F(DosStreamTest, ReadingOpensTheNameAsResolutionFindsIt)
+{
+    WriteFile("abc", "lower");
+    WriteFile("ABC", "upper");
+    EXPECT_EQ(ReadAll(*dos::TDosStream::Open("abc", "rb")), "lower");
+    EXPECT_EQ(ReadAll(*dos::TDosStream::Open("Abc", "rb")), "upper"); // first in byte order
+    MakeDir("Dir");
+    EXPECT_FALSE(dos::TDosStream::Open("dir", "rb"));
+}
+
 TEST_F(DosStreamTest, ShortReadLeavesItsBytes)
 {
     WriteFile("short", "abc");
