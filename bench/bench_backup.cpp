@@ -2,6 +2,7 @@
 // `rsync -a --dry-run` over the same tree, then a run that copies 1,000 changed
 // small files side by side with `rsync -a`. Paired run by run; prints the ratios.
 //   bench_backup [--dir /var/tmp] [--runs 7] [--entries 10000] [--changed 1000]
+#include "bench/bench_timing.h"
 #include "filetools/backup_run.h"
 #include "platform/dos/dos_paths.h"
 
@@ -19,28 +20,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-extern char** environ;
-
 namespace {
-
-double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-
-double Shell(const std::string& script)
-{
-    const char* argv[] = {"sh", "-c", script.c_str(), nullptr};
-    pid_t pid = 0;
-    const double start = Now();
-    posix_spawnp(&pid, "sh", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return Now() - start;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void Touch(const fs::path& file, int round)
 {
@@ -75,7 +55,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i)
         std::ofstream(work / "src" / ("f" + std::to_string(i) + ".dat")) << "file " << i << "\n";
     const std::string w = work.string();
-    Shell("cp -a '" + w + "/src/.' '" + w + "/ours/' && cp -a '" + w + "/src/.' '" + w + "/theirs/'");
+    TimeShell("cp -a '" + w + "/src/.' '" + w + "/ours/' && cp -a '" + w + "/src/.' '" + w + "/theirs/'");
     dos::Configure({{'Z', "/"}}, "/");
 
     std::vector<TScriptEntry> entries;
@@ -96,7 +76,7 @@ int main(int argc, char** argv)
         const double start = Now();
         const TRunResult result = RunEntries(entries, TDirection::Backup, events);
         const double ours = Now() - start;
-        const double theirs = Shell("rsync -a --dry-run '" + w + "/src/' '" + w + "/theirs/' > /dev/null");
+        const double theirs = TimeShell("rsync -a --dry-run '" + w + "/src/' '" + w + "/theirs/' > /dev/null");
         ratios.push_back(ours / theirs);
         std::printf("up to date: ours %.3f s (%s), rsync --dry-run %.3f s, ratio %.2f\n", ours, result.Text.c_str(),
                     theirs, ratios.back());
@@ -110,7 +90,7 @@ int main(int argc, char** argv)
         const double start = Now();
         const TRunResult result = RunEntries(entries, TDirection::Backup, events);
         const double ours = Now() - start;
-        const double theirs = Shell("rsync -a '" + w + "/src/' '" + w + "/theirs/'");
+        const double theirs = TimeShell("rsync -a '" + w + "/src/' '" + w + "/theirs/'");
         ratios.push_back(ours / theirs);
         std::printf("%d copied: ours %.3f s, rsync %.3f s, ratio %.2f\n", result.Copied, ours, theirs, ratios.back());
     }

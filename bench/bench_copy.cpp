@@ -2,6 +2,7 @@
 // a large file (1 GiB by default) and a tree of 5,000 small files. Prints MB/s of
 // each run and the median of the ratios ours / cp (above 1: ours is faster).
 //   bench_copy [--dir DIR] [--runs N] [--mib N] [--files N]
+#include "bench/bench_timing.h"
 #include "filetools/copy_routine.h"
 #include "platform/dos/dos_paths.h"
 #include "platform/dos/dos_stream.h"
@@ -20,7 +21,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
 
@@ -50,9 +50,9 @@ TOptions ParseOptions(int argc, char** argv)
 
 double Seconds(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = Now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return Now() - start;
 }
 
 void RunCp(const std::vector<std::string>& args)
@@ -93,11 +93,6 @@ void WriteRandom(const fs::path& path, std::size_t bytes, std::mt19937_64& rando
     }
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // One pair a run; the order alternates so neither side always runs on a warm cache.
 void Compare(const char* title, int runs, double megabytes, const std::function<void()>& clean,

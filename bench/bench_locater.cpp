@@ -3,6 +3,7 @@
 // then file maintenance listing a folder of 20,000 files.
 //   bench_locater [--dir /usr] [--runs 7] [--files 20000]
 #include "app/calc_app.h"
+#include "bench/bench_timing.h"
 #include "app/calc_globals.h"
 #include "filetools/filetools_commands.h"
 #include "platform/dos/dos_paths.h"
@@ -26,29 +27,10 @@
 #include <sys/wait.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double RunFind(const std::string& dir) { return TimeShell("find '" + dir + "' -iname '*.so' > /dev/null 2>&1"); }
 
-double RunFind(const std::string& dir)
-{
-    const std::string script = "find '" + dir + "' -iname '*.so' > /dev/null 2>&1";
-    const char* argv[] = {"sh", "-c", script.c_str(), nullptr};
-    pid_t pid = 0;
-    const double start = Now();
-    posix_spawnp(&pid, "sh", nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return Now() - start;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 } // namespace
 
