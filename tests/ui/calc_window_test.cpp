@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -82,6 +84,23 @@ TEST_F(CalcWindowTest, MenuHoldsEveryCommand)
         launchItems += GetMenuState(MainMenu, command) != -1;
     EXPECT_EQ(launchItems, 30);
     EXPECT_EQ(GetMenuState(MainMenu, 1118), -1);
+}
+
+TEST_F(CalcWindowTest, ChoosingAMenuItemSendsItsCommandAndOnlyMarkedItemsShowAMark)
+{
+    QAction* onTop = nullptr;
+    for (QAction* popup : Calc()->Menu.Bar->actions())
+        for (QAction* item : popup->menu()->actions())
+            if (item->data().toInt() == Cmd::AlwaysOnTop)
+                onTop = item;
+    ASSERT_NE(onTop, nullptr);
+    EXPECT_FALSE(onTop->isCheckable()); // no empty box beside an unmarked item
+    onTop->trigger();
+    EXPECT_TRUE(onTop->isChecked());
+    EXPECT_EQ(ConfigBytes(4, 2), std::string("\x01\x00", 2));
+    onTop->trigger();
+    EXPECT_FALSE(onTop->isChecked());
+    EXPECT_EQ(ConfigBytes(4, 2), std::string("\x00\x00", 2));
 }
 
 TEST_F(CalcWindowTest, TypedKeysReachTheEngineAndFlashTheirButton)

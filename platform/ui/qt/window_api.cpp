@@ -192,8 +192,11 @@ HMENU GetMenu(HWND window) { return window && window->Menu.Bar ? &window->Menu :
 void CheckMenuItem(HMENU menu, int command, unsigned flags)
 {
     if (QAction* action = FindMenuItem(menu, command)) {
-        action->setProperty("tc-checked", (flags & MF_CHECKED) != 0);
-        action->setChecked((flags & MF_CHECKED) != 0);
+        // An item without its mark shows no box either, as the old menus drew it.
+        const bool checked = (flags & MF_CHECKED) != 0;
+        action->setProperty("tc-checked", checked);
+        action->setCheckable(checked);
+        action->setChecked(checked);
     }
 }
 
@@ -204,14 +207,8 @@ bool InsertMenu(HMENU menu, int before, int command, const std::string& text)
     if (!anchor || !holder)
         return false;
     auto* action = new QAction(QString::fromStdString(text), holder);
-    action->setData(command);
-    action->setCheckable(true);
     holder->insertAction(anchor, action);
-    auto* window = static_cast<TWindow*>(menu->Bar->parentWidget());
-    QObject::connect(action, &QAction::triggered, window, [window, action, command] {
-        action->setChecked(action->property("tc-checked").toBool());
-        SendCommand(window, command);
-    });
+    static_cast<TWindow*>(menu->Bar->parentWidget())->BindMenuItem(action, command);
     return true;
 }
 

@@ -131,17 +131,7 @@ void TWindow::BuildMenu(const TMenuTemplate& menu)
         case TMenuLine::Item: {
             if (open.empty())
                 break;
-            QAction* action = open.back()->addAction(Text(item.Text));
-            action->setData(item.Command);
-            action->setCheckable(true);
-            action->setChecked(false);
-            const int command = item.Command;
-            connect(action, &QAction::triggered, this, [this, command] {
-                // A plain menu item shows no mark of its own; CheckMenuItem sets them.
-                if (QAction* a = qobject_cast<QAction*>(sender()))
-                    a->setChecked(a->property("tc-checked").toBool());
-                SendCommand(this, command);
-            });
+            BindMenuItem(open.back()->addAction(Text(item.Text)), item.Command);
             break;
         }
         }
@@ -201,6 +191,16 @@ void TWindow::BuildControl(const TControlTemplate& control)
                 DispatchChild(*Object, msg);
         });
     }
+}
+
+void TWindow::BindMenuItem(QAction* action, int command)
+{
+    action->setData(command);
+    connect(action, &QAction::triggered, this, [this, action, command] {
+        // Only CheckMenuItem sets or clears a mark; choosing the item does not.
+        action->setChecked(action->property("tc-checked").toBool());
+        SendCommand(this, command);
+    });
 }
 
 QWidget* TWindow::Control(int id) const

@@ -23,6 +23,8 @@ struct TWindow : public QDialog {
     ~TWindow() override;
 
     QWidget* Control(int id) const;
+    // Makes a menu item send its command to this window.
+    void BindMenuItem(QAction* action, int command);
     // Asks the object for its colours (WM_CTLCOLOR) and applies them.
     void ApplyColors();
     // The pixel size of dialog units.
